@@ -1,0 +1,31 @@
+// The desktop program's options.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "platform/base/geometry.h"
+
+namespace engine {
+
+struct CommandLine {
+    /// Says in one line what is wrong.
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// From the arguments after the program's name.
+    static CommandLine parse(std::span<const char* const> arguments);
+
+    Size size{1280, 800};
+    bool fullscreen = false;
+    bool simulator = false;
+    bool listGames = false;
+    std::optional<std::string> dataDirectory;
+    std::optional<std::string> editionFile;
+    std::optional<std::string> game;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The queue that the host fills with events, and the signals through which the app hears of them.
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "platform/input/accelerometer.h"
+#include "platform/input/touchrouter.h"
+
+namespace engine {
+
+class Input : public Service<Input> {
+public:
+    using Event = std::variant<Touch, KeyEvent, TypedText, SystemEvent>;
+
+    /// Queues an event for the next step. Of a finger's moves within a frame only the last counts.
+    void post(Event event);
+    void dispatchQueued();
+
+    TouchRouter touches;
+    Accelerometer accelerometer;
+    /// A listener that returns true consumes the key.
+    Signal<bool(const KeyEvent&)> key;
+    Signal<void(const TypedText&)> typed;
+    Signal<void(SystemEvent)> system;
+
+private:
+    std::vector<Event> queue_;
+};
+
+inline Input& input() { return Input::instance(); }
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "platform/storage/files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/base/diagnostics.h"
+#include "platform/base/strings.h"
+#include "platform/storage/disk.h"
+
+namespace engine {
+namespace {
+
+bool staysInside(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != name.npos) return false;
+    return std::ranges::count(split(name, "/"), "..") == 0;
+}
+
+bool isThere(const std::string& location) { return ::access(location.c_str(), F_OK) == 0; }
+
+bool printFailure(const Path& path) {
+    print(path.name + ": " + std::strerror(errno));
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::locate(const Path& path) const {
+    if (!staysInside(path.name)) return std::nullopt;
+    if (path.directory == Directory::Documents) return directories_.documents + "/" + path.name;
+    if (path.directory == Directory::Temporary) return directories_.temporary + "/" + path.name;
+    for (const std::string& root : directories_.resources) {
+        if (std::string location = root + "/" + path.name; isThere(location)) return location;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::locateWritable(const Path& path) const {
+    auto location = path.directory == Directory::Resource ? std::nullopt : locate(path);
+    if (!location) errno = EACCES;
+    return location;
+}
+
+bool Files::exists(const Path& path) const {
+    const auto location = locate(path);
+    return location && isThere(*location);
+}
+
+std::optional<std::string> Files::read(const Path& path, std::size_t limit) const {
+    const auto location = locate(path);
+    return location ? disk::read(*location, limit) : std::nullopt;
+}
+
+std::optional<std::string> Files::readRequired(const Path& path, std::size_t limit) const {
+    auto bytes = read(path, limit);
+    if (!bytes) diagnostics().reportBrokenFile(path.name, exists(path) ? "cannot be read" : "no such file");
+    return bytes;
+}
+
+bool Files::write(const Path& path, std::string_view bytes) const {
+    const auto location = locateWritable(path);
+    return (location && disk::write(*location, bytes)) || printFailure(path);
+}
+
+bool Files::rename(const Path& from, const Path& to) const {
+    const auto source = locateWritable(from);
+    const auto target = locateWritable(to);
+    return (source && target && std::rename(source->c_str(), target->c_str()) == 0) || printFailure(from);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The app's files, by name within its directories. A name that would leave its directory is refused.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/service.h"
+#include "platform/storage/path.h"
+
+namespace engine {
+
+struct Directories {
+    /// Searched in this order.
+    std::vector<std::string> resources;
+    std::string documents;
+    std::string temporary;
+};
+
+class Files : public Service<Files> {
+public:
+    explicit Files(Directories directories) : directories_(std::move(directories)) {}
+
+    /// Where the file lies, or would lie, on disk.
+    std::optional<std::string> locate(const Path& path) const;
+    bool exists(const Path& path) const;
+
+    std::optional<std::string> read(const Path& path, std::size_t limit = std::string::npos) const;
+    /// As `read`, for a file that ought to be there: its absence is reported as a broken file.
+    std::optional<std::string> readRequired(const Path& path, std::size_t limit = std::string::npos) const;
+
+    /// All or nothing. A failure is printed.
+    bool write(const Path& path, std::string_view bytes) const;
+    bool rename(const Path& from, const Path& to) const;
+
+private:
+    std::optional<std::string> locateWritable(const Path& path) const;
+
+    Directories directories_;
+};
+
+inline Files& files() { return Files::instance(); }
+
+}  // namespace engine

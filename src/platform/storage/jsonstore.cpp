@@ -1,0 +1,53 @@
+#include "platform/storage/jsonstore.h"
+
+#include "platform/base/diagnostics.h"
+#include "platform/storage/files.h"
+
+namespace engine {
+namespace {
+
+/// Copying and writing a table recurse, so its depth must be bounded.
+Json parse(const std::string& text) {
+    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+        constexpr int kDeepest = 64;
+        if (depth > kDeepest) throw std::runtime_error("nested too deeply");
+        return true;
+    });
+}
+
+}  // namespace
+
+std::optional<Json> loadTable(const Path& path) {
+    const auto text = files().read(path);
+    if (!text) return std::nullopt;
+    try {
+        return parse(*text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool saveTable(const Json& table, const Path& path) {
+    constexpr int kIndent = 2;
+    return files().write(path, table.dump(kIndent, ' ', false, Json::error_handler_t::replace));
+}
+
+bool readTable(const Path& path, const std::function<void(const Json&)>& read) {
+    const auto text = files().readRequired(path);
+    if (!text) return false;
+    try {
+        read(parse(*text));
+        return true;
+    } catch (const std::exception& error) {
+        diagnostics().reportBrokenFile(path.name, error.what());
+        return false;
+    }
+}
+
+const Json& memberOf(const Json& object, const std::string& key) {
+    static const Json kNothing;
+    const auto found = object.find(key);
+    return found == object.end() ? kNothing : *found;
+}
+
+}  // namespace engine
