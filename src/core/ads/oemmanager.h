@@ -1,0 +1,15 @@
+// The ads manager of the editions without advertising: it shows nothing and always goes on.
+#pragma once
+
+#include "core/ads/adsmanager.h"
+
+namespace lumka {
+
+class OemManager final : public AdsManager {
+public:
+    void show(AdType, const std::string&, const Callback& callback, std::optional<int>) override {
+        if (callback) callback();
+    }
+};
+
+}  // namespace lumka

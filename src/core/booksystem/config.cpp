@@ -1,0 +1,67 @@
+#include "core/booksystem/config.h"
+
+#include "core/libs/xmlparser.h"
+#include "platform/device/device.h"
+
+namespace lumka {
+namespace {
+
+constexpr const char* kFileName = "options.cfg";
+
+/// The code becomes part of file names.
+bool isPlainCode(const std::string& code) {
+    return !code.empty() &&
+           std::ranges::all_of(code, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+}
+
+}  // namespace
+
+Config::Config(const Edition& edition)
+    : pIsFree(edition.flags.isFree),
+      pAvailableLanguages(edition.flags.availableLanguages),
+      pPlatform(edition.flags.platform),
+      pDebugMode(edition.flags.debugMode),
+      pEditingMode(edition.flags.editingMode),
+      pAnalyticsEnabled(edition.flags.analyticsEnabled),
+      pDisableAds(edition.flags.disableAds),
+      pBackButtonExits(edition.flags.backButtonExits),
+      pSettings(edition.settings) {}
+
+std::string Config::languageOfDevice() const {
+    const DeviceFacts& facts = device().facts;
+    const auto offered = [this](const std::string& code) { return std::ranges::count(pAvailableLanguages, code) > 0; };
+    std::string language = facts.platformName == "iPhone OS" ? facts.interfaceLanguage : facts.localeLanguage;
+    if (facts.localeCountry == "GB" && offered("uk")) language = "uk";
+    if (language == "ca") language = "es";
+    return offered(language) ? language : "en";
+}
+
+void Config::init() {
+    pLanguage = languageOfDevice();
+    const Xml options = xmlparser::loadFile({kFileName, Directory::Documents}).child("config");
+    if (!options) {
+        pIsFirst = true;
+        return save();
+    }
+    if (const std::string& language = options.child("language").value(); isPlainCode(language)) pLanguage = language;
+    for (const auto& [tag, on] : {std::pair{"music", &pMusicOn}, {"voice", &pVoiceOn}, {"text", &pTextOn}}) {
+        if (const Xml element = options.child(tag)) *on = element.value() == "true";
+    }
+}
+
+void Config::save() const {
+    const auto line = [](const std::string& tag, const std::string& text) {
+        return "  <" + tag + ">" + text + "</" + tag + ">\n";
+    };
+    const auto flag = [&](const std::string& tag, bool on) { return line(tag, on ? "true" : "false"); };
+    xmlparser::saveFile("<?xml version=\"1.0\"?>\n<config>\n" + line("language", pLanguage) + flag("music", pMusicOn) +
+                            flag("voice", pVoiceOn) + flag("text", pTextOn) + "</config>",
+                        kFileName);
+}
+
+void Config::forceLanguage(const std::string& code) {
+    pLanguage = pTextLanguage = pVoiceLanguage = code;
+    save();
+}
+
+}  // namespace lumka

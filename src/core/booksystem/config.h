@@ -1,0 +1,67 @@
+// The edition's flags, the language, and the child's three switches, which "options.cfg" keeps between runs.
+#pragma once
+
+#include "core/edition.h"
+
+namespace lumka {
+
+class Config {
+public:
+    explicit Config(const Edition& edition);
+
+    /// Chooses the language from the device, then lets the options file override it.
+    void init();
+    void save() const;
+
+    const bool pIsFree;
+    const std::vector<std::string> pAvailableLanguages;
+    const std::string pPlatform;
+    const bool pDebugMode;
+    const bool pEditingMode;
+    const bool pAnalyticsEnabled;
+    const bool pDisableAds;
+    const bool pBackButtonExits;
+    const EditionSettings pSettings;
+    /// There was no readable options file at start-up.
+    bool pIsFirst = false;
+
+    bool isOem() const { return pPlatform == "OEM"; }
+    /// The edition that shows no coins.
+    bool isFreeOem() const { return isOem() && pIsFree; }
+    bool offersLanguageChoice() const { return pAvailableLanguages.size() >= 2; }
+
+    const std::string& getLanguage() const { return pLanguage; }
+    const std::string& getTextLanguage() const { return pTextLanguage; }
+    const std::string& getVoiceLanguage() const { return pVoiceLanguage; }
+    bool getMusicOn() const { return pMusicOn; }
+    bool getVoiceOn() const { return pVoiceOn; }
+    bool getTextOn() const { return pTextOn; }
+
+    void setLanguage(const std::string& code) { change(pLanguage, code); }
+    void setTextLanguage(const std::string& code) { change(pTextLanguage, code); }
+    void setVoiceLanguage(const std::string& code) { change(pVoiceLanguage, code); }
+    /// All three of the above.
+    void forceLanguage(const std::string& code);
+    void setMusicOn(bool on) { change(pMusicOn, on); }
+    void setVoiceOn(bool on) { change(pVoiceOn, on); }
+    void setTextOn(bool on) { change(pTextOn, on); }
+
+private:
+    template <class T>
+    void change(T& field, const T& value) {
+        field = value;
+        save();
+    }
+    std::string languageOfDevice() const;
+
+    std::string pLanguage;
+    std::string pTextLanguage;
+    std::string pVoiceLanguage;
+    bool pMusicOn = true;
+    bool pVoiceOn = true;
+    bool pTextOn = true;
+};
+
+inline Config* gConfig = nullptr;
+
+}  // namespace lumka

@@ -1,0 +1,17 @@
+// The item "spineobject": an animated character, which starts in its "idle" loop.
+#pragma once
+
+#include "core/booksystem/sceneitems/sceneitem.h"
+#include "core/display/spineobject.h"
+
+namespace lumka {
+
+class SpineObjectItem : public SceneItemAbstract {
+public:
+    SpineObjectItem() : SceneItemAbstract("spineobject") {}
+
+    /// The display group is the `SpineObject` itself.
+    Ref<Group> build(const ItemSource& source) override;
+};
+
+}  // namespace lumka

@@ -1,0 +1,78 @@
+#include "core/booksystem/scenelayer.h"
+
+#include "core/booksystem/actionsmanager.h"
+#include "core/booksystem/itemmodules.h"
+#include "core/booksystem/itemplacement.h"
+#include "core/booksystem/sceneitems/group.h"
+#include "core/display/designspace.h"
+#include "core/libs/xmlparser.h"
+
+namespace lumka {
+
+Ref<Group> SceneLayer::build(const Xml& layer, const std::string& sceneId, ActionsManager* actions,
+                             const std::string& resourcePath, Directory basePath) {
+    pItemXML = layer;
+    pId = layer.text("id");
+    pSceneId = sceneId;
+    pDeep = layer.number("deep");
+    pDisplayGroup->setPosition(pRealPosition = designOrigin());
+    for (const Xml& element : layer.children("item"))
+        parseItem(element, {.resourcePath = resourcePath, .basePath = basePath}, actions);
+    return pDisplayGroup;
+}
+
+Ref<Group> SceneLayer::buildFromFile(const std::string& file, const std::string& resourcePath) {
+    return build(xmlparser::loadFile(file).child("layer"), "mainmenu", nullptr, resourcePath);
+}
+
+Ref<SceneItem> SceneLayer::parseItem(const Xml& element, ItemSource source, ActionsManager* actions) {
+    const Ref<SceneItem> item = gItemModules->make(*this, element);
+    if (!item) return {};
+    source.id = element.text("id");
+    source.xml = element;
+    const Ref<Group> object = item->build(source);
+    pItems.push_back(item);
+    if (!object) return {};
+    (source.parentItem ? source.parentItem->pDisplayGroup : pDisplayGroup)->insert(*object);
+
+    if (const auto group = item.as<GroupItem>()) {
+        source.parentItem = item;
+        for (const Xml& nested : element.children("item")) {
+            if (const auto child = parseItem(nested, source, actions)) group->pChildren.push_back(child);
+        }
+    }
+    placeItem(*object, element, visibleDesignArea());
+    item->pTransitions = transitionsOf(element);
+    if (actions) {
+        actions->addItem(*item);
+        actions->addActionsOf(*item, element);
+    }
+    return item;
+}
+
+Ref<SceneItem> SceneLayer::findItem(const std::string& id) const {
+    const auto found =
+        std::ranges::find_if(pItems, [&](const Ref<SceneItem>& item) { return item && item->pId == id; });
+    return found == pItems.end() ? Ref<SceneItem>{} : *found;
+}
+
+Ref<Group> SceneLayer::groupOf(const std::string& id) const {
+    const auto item = findItem(id);
+    return item ? item->pDisplayGroup : Ref<Group>{};
+}
+
+void SceneLayer::move(Vec2 delta, Vec2 tiltOffset) {
+    if (!pDeep) return;
+    pRealPosition += -delta * *pDeep;
+    pDisplayGroup->setPosition(pRealPosition + tiltOffset * *pDeep);
+}
+
+void SceneLayer::dispatchOnLoadEvent() {
+    const ItemEvent onLoad{"onLoad"};
+    dispatchEvent(onLoad);
+    for (const Ref<SceneItem>& item : pItems) {
+        if (item) item->dispatchEvent(onLoad);
+    }
+}
+
+}  // namespace lumka

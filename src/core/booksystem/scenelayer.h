@@ -1,0 +1,46 @@
+// Builds one `layer` element into a group of placed items, and keeps them for as long as it lives.
+#pragma once
+
+#include "core/booksystem/sceneitems/sceneitem.h"
+
+namespace lumka {
+
+class ActionsManager;
+
+/// Its group is centred so that its items' positions are design coordinates.
+class SceneLayer : public EventSource {
+public:
+    explicit SceneLayer(Group& parent) { setDisplayGroup(parent.add<Group>()); }
+
+    /// Without an actions manager the items' action strings are ignored.
+    Ref<Group> build(const Xml& layer, const std::string& sceneId, ActionsManager* actions,
+                     const std::string& resourcePath, Directory basePath = Directory::Resource);
+    /// From the root `layer` of a file. One that cannot be read leaves the layer empty and `pItemXML` unset.
+    Ref<Group> buildFromFile(const std::string& file, const std::string& resourcePath);
+
+    /// The first item of that id; empty when there is none or it is no `T`.
+    template <std::derived_from<SceneItem> T = SceneItem>
+    Ref<T> getItemById(const std::string& id) const {
+        return findItem(id).as<T>();
+    }
+    /// That item's display group.
+    Ref<Group> groupOf(const std::string& id) const;
+
+    /// Scrolls it sideways and applies the tilt, both times its `deep`. A layer without `deep` never moves.
+    void move(Vec2 delta, Vec2 tiltOffset);
+    void dispatchOnLoadEvent();
+
+    Xml pItemXML;
+    std::string pSceneId;
+    /// Each before its nested items.
+    std::vector<Ref<SceneItem>> pItems;
+
+private:
+    Ref<SceneItem> findItem(const std::string& id) const;
+    Ref<SceneItem> parseItem(const Xml& element, ItemSource source, ActionsManager* actions);
+
+    std::optional<float> pDeep;
+    Vec2 pRealPosition;
+};
+
+}  // namespace lumka

@@ -1,0 +1,49 @@
+#include "core/libs/instructions/countdown.h"
+
+#include "platform/display/image.h"
+#include "platform/motion/clock.h"
+
+namespace lumka {
+namespace {
+
+constexpr Size kDialSize{261, 263};
+constexpr float kRadius = 100;
+constexpr int kFullTurn = 360;
+
+}  // namespace
+
+Countdown::Countdown() {
+    add<Image>("resource/common/instructions/cowntdownback.png", kDialSize);
+    pSector = add<Group>();
+    add<Image>("resource/common/instructions/cowntdownfront.png", kDialSize);
+}
+
+void Countdown::start(Millis time) {
+    reset();
+    pStep = onFrame([this, time, began = gameClock().now()] {
+        const Millis elapsed = gameClock().now() - began;
+        const bool full = hasCome(time, elapsed);
+        fillTo(full ? kFullTurn : static_cast<int>(kFullTurn * (elapsed / time)));
+        if (full) pStep.cancel();
+    });
+}
+
+void Countdown::reset() {
+    pStep.cancel();
+    fillTo(0);
+}
+
+void Countdown::fillTo(int degrees) {
+    constexpr Color kFill = Color::hex(0xc31e8d);
+    pDegrees = degrees;
+    pSector->removeChildren();
+    if (degrees == kFullTurn) {
+        pSector->add<Circle>(kRadius, kFill);
+    } else if (degrees >= 1) {
+        std::vector<Vec2> outline{{0, 0}};
+        for (int i = 1; i <= degrees; ++i) outline.push_back(Vec2::fromAngle(static_cast<float>(i - 91)) * kRadius);
+        pSector->add<Polygon>(std::move(outline), kFill);
+    }
+}
+
+}  // namespace lumka

@@ -1,0 +1,28 @@
+// A dial that fills clockwise as a time passes. It tells nobody when it is full.
+#pragma once
+
+#include "core/namespace.h"
+#include "platform/display/group.h"
+#include "platform/display/shapes.h"
+
+namespace lumka {
+
+class Countdown : public Group {
+public:
+    Countdown();
+
+    void start(Millis time);
+    /// Empties it and stops it.
+    void reset();
+    /// How much of the dial is filled, from 0 to 360.
+    int degrees() const { return pDegrees; }
+
+private:
+    void fillTo(int degrees);
+
+    Ref<Group> pSector;
+    Handle pStep;
+    int pDegrees = 0;
+};
+
+}  // namespace lumka

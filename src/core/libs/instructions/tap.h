@@ -1,0 +1,22 @@
+// The hint of a hand that taps at (x, y).
+#pragma once
+
+#include "core/display/spineobject.h"
+#include "core/libs/instructions/hint.h"
+
+namespace lumka {
+
+class TapHint : public Hint {
+public:
+    TapHint() {
+        if (const auto hand = newSpineObject(*this, {kFolder + "hand.json"})) hand->setAnimation(0, "animation", true);
+    }
+
+    void startAnimation() override {
+        alpha = 1;
+        isVisible = true;
+    }
+    void hide() override { isVisible = false; }
+};
+
+}  // namespace lumka

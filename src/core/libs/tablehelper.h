@@ -1,0 +1,41 @@
+// Random orders and small operations on lists.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/namespace.h"
+
+namespace lumka {
+
+/// The numbers 1 to n in a random order, which for two or more is never 1, 2, ..., n itself.
+std::vector<int> unsortedTable(int n);
+
+/// The elements in the order of `unsortedTable`.
+template <class T>
+std::vector<T> unsortTable(const std::vector<T>& list) {
+    std::vector<T> shuffled;
+    for (const int position : unsortedTable(static_cast<int>(list.size())))
+        shuffled.push_back(list[static_cast<std::size_t>(position - 1)]);
+    return shuffled;
+}
+
+/// The pieces between the separators, empty ones too; nothing for an empty separator.
+std::optional<std::vector<std::string>> explode(std::string_view text, std::string_view separator);
+
+/// A number from 1 to n that is not among `used`; nothing when none is left.
+std::optional<int> randomNotRepeated(const std::vector<int>& used, int n);
+
+/// Removes the first element that equals `value` and gives its index.
+template <class T>
+std::optional<std::size_t> removeItem(std::vector<T>& list, const T& value) {
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found == list.end()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(found - list.begin());
+    list.erase(found);
+    return index;
+}
+
+}  // namespace lumka

@@ -1,0 +1,49 @@
+// The coin bar in the top left corner, and the one way to reward coins.
+#pragma once
+
+#include "core/display/advancedtext.h"
+#include "core/display/spineobject.h"
+#include "platform/audio/sound.h"
+
+namespace lumka {
+
+struct RewardStyle {
+    /// Up to ten coins fly, scattered around the point, in place of one.
+    bool burst = false;
+    bool showText = true;
+    /// The coin starts at its full size instead of growing.
+    bool instant = false;
+    /// Of the stars, and of the coins before they fly.
+    float scale = 1;
+    bool mute = false;
+};
+
+class Wallet : public Owner {
+public:
+    static inline const std::string kFolder = "core/libs/wallet/";
+
+    Wallet();
+
+    /// In the free OEM edition it stays hidden.
+    void show();
+    void hide() { pScoreBar->isVisible = false; }
+
+    /// Credits the user at once, and plays the reward at a point on screen.
+    void addCoins(int amount, Vec2 position, RewardStyle style = {});
+
+    Ref<Group> pScoreBar;
+    Ref<AdvancedText> pText;
+
+private:
+    void showAmount(int amount, Vec2 position);
+    void flyCoin(Vec2 from, Millis stagger, const RewardStyle& style);
+    void receiveCoin(bool mute);
+
+    Ref<SpineObject> pCoinIcon;
+    SoundPtr pCollectSound;
+    SoundPtr pAddSound;
+};
+
+inline Wallet* gWallet = nullptr;
+
+}  // namespace lumka
