@@ -1,0 +1,108 @@
+#include "app/app.h"
+
+#include "app/modules.h"
+#include "core/ads/oemmanager.h"
+#include "core/booksystem/bookmanager.h"
+#include "core/booksystem/config.h"
+#include "core/booksystem/libs/localize.h"
+#include "core/booksystem/soundmanager.h"
+#include "core/display/designspace.h"
+#include "core/globals.h"
+#include "core/libs/navigationbuttons/backbutton.h"
+#include "core/libs/navigationbuttons/devicenavigationbuttonsmanager.h"
+#include "core/libs/wallet/wallet.h"
+#include "core/navigation.h"
+#include "core/usersmanagement/progressmanager.h"
+#include "platform/base/diagnostics.h"
+#include "platform/device/device.h"
+#include "platform/display/shapes.h"
+#include "platform/input/input.h"
+
+namespace lumka {
+
+template <class T, class Global, class... Args>
+T& App::install(Global*& global, Args&&... args) {
+    const std::shared_ptr<T> service(new T(std::forward<Args>(args)...), [&global](T* ended) {
+        delete ended;
+        global = nullptr;
+    });
+    pServices.push_back(service);
+    global = service.get();
+    return *service;
+}
+
+App::App(const Edition& edition, std::unique_ptr<AnalyticsClient> analyticsClient) {
+    initCore();
+    initBookSystem(edition, std::move(analyticsClient));
+    install<BookManager>(gBookManager);
+    const std::string& developerDevice = edition.settings.developerDeviceId;
+    fadeToScreen(!developerDevice.empty() && device().facts.id == developerDevice ? scenename::kMainMenu
+                                                                                  : scenename::kMakerSplash);
+}
+
+App::~App() {
+    scenes().closeAll();
+    end();
+    while (!pServices.empty()) pServices.pop_back();
+}
+
+void App::initCore() {
+    const NativeServices& native = device().native;
+    if (native.keepScreenAwake) native.keepScreenAwake(true);
+    if (native.hideStatusBar) native.hideStatusBar();
+    input().accelerometer.setInterval(30);
+    gWideScreenCorrection = std::max(0.f, (contentSize().width - kDesignSize.width) / 2);
+
+    trackedSkeletonObjects.clear();
+    gSoundInstructions.clear();
+    gBackTo = {};
+    gLastAlbumPage = 1;
+
+    defineScenes();
+    defineSpecialGames();
+    defineItems(install<ItemModules>(gItemModules));
+    defineGames(*gItemModules);
+}
+
+void App::initBookSystem(const Edition& edition, std::unique_ptr<AnalyticsClient> analyticsClient) {
+    own<DeviceNavigationManager>();
+    gAppBundleId = edition.settings.bundleId;
+    install<Config>(gConfig, edition).init();
+    if (gConfig->isFreeOem()) {
+        input().system.connect(*this, [](SystemEvent event) {
+            if (event == SystemEvent::Suspend) gotoScene(scenename::kMainMenu, {}, History::Skip);
+        });
+    }
+    install<OemManager>(gAdsManager);
+    install<Localize>(_, gConfig->getLanguage()).init();
+    initSound();
+    diagnostics().setPrinting(gConfig->pDebugMode);
+    gSoundHandlers = {loadSound("resource/common/sound/tap.mp3"), loadSound("resource/common/sound/crowd.mp3")};
+    install<UsersManager>(gUsersManager).load();
+    install<ProgressManager>(gProgressManager).load();
+    addSideBars();
+    install<BackButton>(gBackButton, Vec2{contentSize().width - 55 - gWideScreenCorrection, 60});
+    install<Wallet>(gWallet);
+    install<AnalyticsManager>(gAnalytics, edition.settings, std::move(analyticsClient));
+}
+
+void App::initSound() {
+    install<SoundManager>(gSoundManager).init();
+    const std::string folder = "resource/common/sound/music/";
+    gSoundManager->preload("maintheme", folder + "menu_loop.mp3");
+    gSoundManager->preload("endgame", folder + "win_loop.mp3");
+    gSoundManager->preload("arcademusic", folder + "arcade_loop.mp3");
+    gSoundManager->preload("activitymusic", folder + "activity_loop.mp3");
+}
+
+void App::addSideBars() {
+    if (gWideScreenCorrection <= 0) return;
+    for (const float side : {0.f, 1.f}) {
+        const auto bar = stage().addAt<Rect>({side * contentSize().width, 0},
+                                             Size{gWideScreenCorrection, contentSize().height}, kBlack);
+        bar->anchor = {side, 0};
+        shareFateWith(*bar);
+    }
+}
+
+}  // namespace lumka

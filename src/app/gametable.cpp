@@ -1,0 +1,11 @@
+#include "app/modules.h"
+#include "core/booksystem/sceneitems/games/time/clock.h"
+
+namespace lumka {
+
+void defineGames(ItemModules& modules) {
+    // By the `gamemodule` that a book's scene names.
+    modules.defineGame<ClockGame>("time.clock");
+}
+
+}  // namespace lumka
