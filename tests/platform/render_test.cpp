@@ -1,0 +1,125 @@
+#include "platform/display/image.h"
+#include "platform/display/shapes.h"
+#include "platform/render/texture.h"
+#include "platform/text/text.h"
+#include "support/enginetest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+class Rendering : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        startRendering();
+        // 100 x 100, light in its left half.
+        Bitmap mask(100, 100, {0, 0, 0, 255});
+        for (int i = 0; i < 50 * 100; ++i) mask.at(i % 50, i / 50) = {255, 255, 255, 255};
+        addResource("lefthalf.png", mask.encodePng());
+    }
+
+    static testing::AssertionResult shows(const Bitmap& picture, int x, int y, Color color) {
+        const Pixel pixel = picture.at(x, y);
+        const auto near = [](int byte, float part) { return std::abs(static_cast<float>(byte) - part * 255) <= 3; };
+        if (near(pixel.r, color.r) && near(pixel.g, color.g) && near(pixel.b, color.b))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it is " << +pixel.r << ", " << +pixel.g << ", " << +pixel.b;
+    }
+};
+
+TEST_F(Rendering, BlendsTintsAndBrightens) {
+    stage().addAt<Rect>({300, 50}, Size{600, 100}, Color{0.5f, 0.5f, 0.5f});
+    const auto patch = [](float x) { return stage().addAt<Rect>({x, 50}, Size{50, 50}, Color{0.4f, 0, 1}); };
+    patch(50)->alpha = 0.5f;
+    patch(150)->blendMode = BlendMode::Add;
+    patch(250)->blendMode = BlendMode::Multiply;
+    patch(350)->brightness = 1.2f;
+    stage().addAt<Image>({500, 50}, "lefthalf.png")->tint = kRed;
+
+    const Bitmap screen = screenshot();
+    EXPECT_TRUE(shows(screen, 50, 50, {0.45f, 0.25f, 0.75f}));
+    EXPECT_TRUE(shows(screen, 150, 50, {0.9f, 0.5f, 1}));
+    EXPECT_TRUE(shows(screen, 250, 50, {0.2f, 0, 0.5f}));
+    EXPECT_TRUE(shows(screen, 350, 50, {0.88f, 0.8f, 1}));
+    EXPECT_TRUE(shows(screen, 470, 50, kRed));
+}
+
+TEST_F(Rendering, MasksNestAndLimitTouchesToWhatShows) {
+    const auto outer = stage().addAt<Group>({200, 200});
+    outer->setMask("lefthalf.png");
+    const auto inner = outer->add<Rect>(Size{300, 300}, kRed);
+    inner->setMask("lefthalf.png");
+    inner->rotation = 90;
+
+    const Bitmap screen = screenshot();
+    for (const auto& [x, y, visible] :
+         {std::tuple{175, 175, true}, {225, 175, false}, {175, 225, false}, {120, 175, false}}) {
+        EXPECT_TRUE(shows(screen, x, y, visible ? kRed : kBlack)) << x << ", " << y;
+        EXPECT_EQ(stage().nodesAt({static_cast<float>(x), static_cast<float>(y)}).front() == inner, visible);
+    }
+}
+
+TEST_F(Rendering, CapturesKeepWhatWasThereTheRightWayUp) {
+    const auto flag = stage().addAt<Group>({100, 100});
+    flag->addAt<Rect>({0, -25}, Size{100, 50}, kRed);
+    flag->addAt<Rect>({0, 25}, Size{100, 50}, kBlue);
+    const auto ofNode = stage().addAt<Image>({300, 100}, stage().capture(*flag));
+    stage().addAt<Image>({500, 100}, stage().captureRegion({0, 50, 100, 150}));
+    flag->removeSelf();
+
+    EXPECT_EQ(ofNode->size(), (Size{100, 100}));
+    const Bitmap screen = screenshot();
+    EXPECT_TRUE(shows(screen, 300, 75, kRed));
+    EXPECT_TRUE(shows(screen, 300, 125, kBlue));
+    EXPECT_TRUE(shows(screen, 475, 75, kBlack));
+    EXPECT_TRUE(shows(screen, 525, 75, kRed));
+
+    ASSERT_TRUE(stage().saveScreenAsJpeg({"screen.jpg", Directory::Temporary}));
+    EXPECT_TRUE(shows(*Bitmap::decode(*files().read({"screen.jpg", Directory::Temporary})), 300, 125, kBlue));
+}
+
+TEST_F(Rendering, ShapesHaveSoftEdgesAndMayBeConcave) {
+    stage().addAt<Circle>({100.5f, 100.5f}, 50);
+    stage().addAt<Polygon>({200, 50}, std::vector<Vec2>{{0, 0}, {100, 0}, {100, 100}, {50, 20}, {0, 100}}, kRed);
+    stage().add<Line>(Vec2{400, 50}, Vec2{500, 50}, 10, kBlue)->append({500, 150});
+
+    const Bitmap screen = screenshot();
+    EXPECT_TRUE(shows(screen, 148, 100, kWhite));
+    EXPECT_NEAR(screen.at(150, 100).r, 128, 40);
+    EXPECT_TRUE(shows(screen, 290, 100, kRed));
+    EXPECT_TRUE(shows(screen, 250, 100, kBlack));
+    EXPECT_TRUE(shows(screen, 503, 120, kBlue));
+}
+
+TEST_F(Rendering, TextWrapsAlignsAndSurvivesBadBytes) {
+    const auto line = stage().add<Text>("", TextStyle{.fontSize = 40});
+    const auto block = stage().addAt<Text>({200, 200}, "MMM \xff\xfe MMM",
+                                           TextStyle{.fontSize = 40, .width = 200, .align = Align::Right});
+    EXPECT_GE(block->size().height, 2 * line->size().height);
+    EXPECT_FLOAT_EQ(block->endOfText().x, 100);
+    const Bitmap screen = screenshot();
+    EXPECT_GT(std::ranges::count(screen.pixels, Pixel{255, 255, 255, 255}), 1000);
+}
+
+TEST_F(Rendering, ATextureIsSharedAndGoesWithItsLastUser) {
+    const auto image = stage().add<Image>("lefthalf.png");
+    const std::weak_ptr<Texture> shared = textures().load("lefthalf.png");
+    screenshot();
+    EXPECT_FALSE(shared.expired());
+    image->removeSelf();
+    step();
+    EXPECT_TRUE(shared.expired());
+}
+
+TEST(ContentArea, FollowsTheShapeOfTheScreen) {
+    EXPECT_EQ(contentSizeFor({1024, 768}), (Size{1280, 960}));
+    EXPECT_EQ(contentSizeFor({1280, 800}), (Size{1280, 800}));
+    EXPECT_EQ(contentSizeFor({1920, 1080}), (Size{1334, 750}));
+    EXPECT_EQ(contentSizeFor({2340, 1080}), (Size{1625, 750}));
+}
+
+}  // namespace
+}  // namespace engine

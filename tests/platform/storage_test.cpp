@@ -1,0 +1,89 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/audio/sound.h"
+#include "platform/display/image.h"
+#include "platform/display/sprite.h"
+#include "platform/particles/emitter.h"
+#include "platform/skeleton/skeletondata.h"
+#include "platform/storage/imagesize.h"
+#include "platform/storage/jsonstore.h"
+#include "support/enginetest.h"
+
+namespace engine {
+namespace {
+
+class Storage : public EngineTest {};
+
+TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+    const Path file{"record.json", Directory::Documents};
+    ASSERT_TRUE(saveTable({{"coins", 1}}, file));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool saved = saveTable({{"coins", std::string(1000, 'x')}}, file);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(wasPrinted("record.json"));
+    EXPECT_EQ(loadTable(file)->at("coins"), 1);
+    EXPECT_FALSE(files().exists({"record.json.part", Directory::Documents}));
+}
+
+TEST_F(Storage, NamesCannotLeaveTheirDirectory) {
+    sandbox.write("secret", "x");
+    sandbox.write("documents/a/b", "x");
+    for (const std::string& name : {std::string{"../secret"}, std::string{"a/../../secret"}, sandbox.path("secret")}) {
+        EXPECT_FALSE(files().read({name, Directory::Documents})) << name;
+        EXPECT_FALSE(files().write({name, Directory::Documents}, "y")) << name;
+    }
+    EXPECT_FALSE(files().write("fonts/fonts.json", "y"));
+}
+
+TEST_F(Storage, ImageSizesComeFromTheHeader) {
+    const Bitmap picture(30, 20);
+    EXPECT_EQ(imageSizeOf(picture.encodePng()), (Size{30, 20}));
+    EXPECT_EQ(imageSizeOf(picture.encodeJpeg()), (Size{30, 20}));
+}
+
+TEST_F(Storage, CutOffAndGarbageFilesAreListedAndShowNothing) {
+    const std::string rig = "resource/common/lumka";
+    const std::string png = *files().read(rig + ".png");
+    const auto showImage = [](const std::string& name) { stage().addAt<Image>({100, 100}, name, Size{200, 200}); };
+    struct Case {
+        std::string whole;
+        std::function<void(const std::string&)> use;
+        /// The longest start of it that must still fail.
+        std::size_t longestCut = whole.size() / 2;
+    };
+    const std::vector<Case> cases{
+        {png, showImage},
+        {Bitmap::decode(png)->encodeJpeg(), showImage},
+        {*files().read("resource/common/sound/gameok.mp3"), [](const auto& name) { EXPECT_FALSE(loadSound(name)); },
+         60},
+        {*files().read(rig + ".json"),
+         [&](const auto& name) { EXPECT_FALSE(skeletons().load(name, rig + ".atlas", "resource/common/")); }},
+        {R"({"frames": []})", [&](const auto& name) { EXPECT_FALSE(ImageSheet::load(rig + ".png", name)); }},
+        {R"({"textureFileName": "a"})", [](const auto& name) { stage().add<Emitter>(name); }},
+    };
+    std::vector<std::string> names;
+    for (const Case& sample : cases) {
+        for (const std::string& damaged :
+             {sample.whole.substr(0, sample.longestCut), sample.whole.substr(0, 5), std::string{},
+              std::string(100000, '['), std::string{R"({"bones": [{"name": 5}], "frames": 1})"}}) {
+            addResource(names.emplace_back("damaged" + std::to_string(names.size())), damaged);
+            sample.use(names.back());
+        }
+        sample.use(names.emplace_back("missing" + std::to_string(names.size())));
+    }
+    wait(200ms);
+    EXPECT_EQ(screenshot().at(100, 100), (Pixel{0, 0, 0, 255}));
+    expectBrokenFiles(names);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "support/apptest.h"
+
+#include "core/booksystem/soundmanager.h"
+#include "core/libs/navigationbuttons/backbutton.h"
+#include "core/navigation.h"
+#include "platform/storage/disk.h"
+#include "scenes/gamecompleted/gamecompleted.h"
+
+namespace lumka {
+
+void AppTest::SetUp() {
+    rendersFromBoot = std::getenv("SNAPS") != nullptr;
+    boot();
+}
+
+int AppTest::awaitGameOver(Millis limit) {
+    require([] { return scenes().overlayName() == scenename::kGameCompleted; }, "the game-over overlay", limit);
+    return scenes().overlay().as<GameCompleted>()->pCoins;
+}
+
+void AppTest::playAgain() {
+    const auto overlay = scenes().overlay().as<GameCompleted>();
+    const auto offered = [&] { return overlay->pPlayAgain->isVisible && overlay->pPlayAgain->xScale == 1; };
+    require(offered, "the play-again panel");
+    tap(*overlay->pPlayAgainButton);
+    require(
+        [] {
+            return !scenes().overlay() && scenes().sceneName() != scenename::kReloadScene && !scenes().inTransition();
+        },
+        "the new game");
+}
+
+void AppTest::leaveToBoard() {
+    tap(*gBackButton->pDisplayGroup);
+    awaitScene(scenename::kActivities);
+    played.clear();
+    wait(10s);
+    EXPECT_EQ(played, std::vector<std::string>{});
+    EXPECT_EQ(scenes().sceneName(), scenename::kActivities);
+    EXPECT_FALSE(scenes().overlay());
+    for (int channel = 1; channel <= kChannelCount; ++channel) {
+        EXPECT_EQ(audio().isPlaying(channel), channel == SoundManager::kMusicChannel) << "channel " << channel;
+    }
+}
+
+int AppTest::coinsEarned() { return gUsersManager->getCurrentUserCoins() - UserRecord{}.coins; }
+
+void AppTest::snap(const std::string& name) {
+    if (const char* folder = std::getenv("SNAPS"))
+        disk::write(folder + ("/" + name + ".png"), screenshot().encodePng());
+}
+
+}  // namespace lumka
