@@ -4,3 +4,6 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// Its record of the driver threads' local storage can be wrong, which crashes the leak check now and then.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

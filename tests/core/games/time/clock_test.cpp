@@ -3,53 +3,26 @@
 #include <set>
 
 #include "core/booksystem/sceneitems/progressbar.h"
-#include "platform/text/text.h"
-#include "support/apptest.h"
+#include "support/clockplayer.h"
 
 namespace lumka {
 namespace {
 
-class ClockTest : public AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        openGame("dawn/clock");
-        game = current<ClockGame>();
-    }
-
-    /// Reads the hands as a child would, and taps a button that does, or does not, show their time.
-    void answer(bool rightly) {
-        const ClockTime shown{static_cast<int>(game->pHoursHand->rotation) / 30,
-                              static_cast<int>(game->pMinutesHand->rotation) / 6};
-        const auto texts = findAll<Text>(*game->pGameGroup);
-        tap(**std::ranges::find_if(
-            texts, [&](const auto& text) { return (text->text() == timeTableToString(shown)) == rightly; }));
-        wait(1200ms);
-    }
-
-    void awaitRound(int round) {
-        ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
-        wait(1400ms);
-    }
-
-    Ref<ClockGame> game;
-};
+class ClockTest : public ClockPlayer {};
 
 TEST_F(ClockTest, PlaysToTheEndWithAMistakeAndThenAgain) {
+    openGame("dawn/clock");
     EXPECT_EQ(timesPlayed("speech/en/clock.mp3"), 1);
     pressPlay();
     awaitRound(1);
-    EXPECT_TRUE(game->pInstructions->isVisible);
-    EXPECT_EQ(game->pInstructions->position(), game->pButtons.front()->position());
+    EXPECT_TRUE(game()->pInstructions->isVisible);
+    EXPECT_EQ(game()->pInstructions->position(), game()->pButtons.front()->position());
     answer(false);
     EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
     EXPECT_EQ(coinsEarned(), 0);
-    for (int round = 1; round <= 5; ++round) {
-        awaitRound(round);
-        snap("clock-round" + std::to_string(round));
-        answer(true);
-        EXPECT_FALSE(game->pInstructions);
-    }
+    snap("clock-mistake");
+    winEveryRound();
+    EXPECT_FALSE(game()->pInstructions);
     EXPECT_EQ(awaitGameOver(), 75);
     EXPECT_EQ(coinsEarned(), 75);
     const auto bar = item("progress").as<ProgressBar>();
@@ -60,7 +33,7 @@ TEST_F(ClockTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     pressPlay();
     awaitRound(1);
     answer(true);
-    EXPECT_EQ(game->pCoins, 15);
+    EXPECT_EQ(game()->pCoins, 15);
     leaveToBoard();
 }
 

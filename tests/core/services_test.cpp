@@ -1,0 +1,146 @@
+#include "core/booksystem/config.h"
+#include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
+#include "core/booksystem/soundmanager.h"
+#include "core/libs/assetsdata.h"
+#include "core/libs/instructions/countdown.h"
+#include "core/libs/instructions/drag.h"
+#include "core/libs/tablehelper.h"
+#include "core/libs/xmlparser.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+class Services : public AppTest {
+protected:
+    static std::string voice() {
+        const SoundPtr sound = audio().soundOn(SoundManager::kVoiceOffChannel);
+        return sound ? sound->name : "";
+    }
+};
+
+TEST_F(Services, TheLanguageComesFromTheDeviceUnlessTheOptionsFileNamesAPlainCode) {
+    const auto options = [](const std::string& language) {
+        return "<config><language>" + language + "</language></config>";
+    };
+    const std::vector<std::array<std::string, 3>> cases{{"de", "", "de"},
+                                                        {"ca", "<config>", "es"},
+                                                        {"ja", "\xff garbage", "en"},
+                                                        {"de", options("tr"), "tr"},
+                                                        {"de", options("../../x"), "de"},
+                                                        {"de", options(""), "de"}};
+    for (const auto& [deviceLanguage, file, expected] : cases) {
+        sandbox.write("documents/options.cfg", file);
+        host.facts.localeLanguage = deviceLanguage;
+        boot();
+        EXPECT_EQ(gConfig->getLanguage(), expected) << file;
+        EXPECT_EQ(gConfig->pIsFirst, !file.starts_with("<config><"));
+    }
+    gConfig->setMusicOn(false);
+    EXPECT_EQ(files().read({"options.cfg", Directory::Documents}),
+              "<?xml version=\"1.0\"?>\n<config>\n  <language>de</language>\n  <music>false</music>\n"
+              "  <voice>true</voice>\n  <text>true</text>\n</config>");
+    boot();
+    EXPECT_FALSE(gConfig->getMusicOn());
+}
+
+TEST_F(Services, TextsFallBackOnEnglishAndThenOnTheKey) {
+    for (const std::string& language : gConfig->pAvailableLanguages)
+        EXPECT_EQ(_->t("nine", language) == "nine", language == "en");
+    EXPECT_EQ(_->t("nine", "tr"), "nine");
+    const auto translated = [](const std::string& inside) {
+        return _->getTranslationFromXML(xmlparser::ParseXmlText(inside), "fr");
+    };
+    const std::string german = R"(<translation lang="de">Hallo</translation>)";
+    EXPECT_EQ(translated(""), std::nullopt);
+    EXPECT_EQ(translated(german), "Hallo");
+    EXPECT_EQ(translated(german + german), "");
+    EXPECT_EQ(translated(german + R"(<translation lang="en">Hello</translation>)"), "Hello");
+
+    addResource("resource/strings.lan", "<strings><string>");
+    boot();
+    EXPECT_EQ(_->t("nine", "de"), "nine");
+    expectBrokenFiles({"resource/strings.lan"});
+}
+
+TEST_F(Services, MusicIsNotRestartedAndObeysItsSwitch) {
+    playMainMusic("maintheme");
+    playMainMusic("maintheme");
+    EXPECT_EQ(timesPlayed("menu_loop"), 1);
+    gConfig->setMusicOn(false);
+    playMainMusic("endgame");
+    resumeMainMusic();
+    EXPECT_FALSE(audio().isPlaying(SoundManager::kMusicChannel));
+    gConfig->setMusicOn(true);
+    resumeMainMusic();
+    EXPECT_TRUE(audio().isPlaying(SoundManager::kMusicChannel));
+    for (const char* id : {"maintheme", "endgame", "arcademusic", "activitymusic"}) {
+        EXPECT_GE(gSoundManager->getHandlerById(id)->duration, 20s) << id;
+    }
+}
+
+TEST_F(Services, VoicesGiveWayOrCutInAndASequenceEndsWhenItIsCut) {
+    scenes().closeAll();
+    for (const std::string id : {"g_2", "g_3", "g_4"}) gSoundManager->preload(id, "resource/speech/en/" + id + ".mp3");
+    gSoundManager->playVoiceOffSequence({"g_2", "g_3", "g_4"});
+    gSoundManager->playVoiceOff("g_4");
+    EXPECT_FALSE(gSoundManager->directPlayVoiceOff("g_5.mp3", "resource/speech/", false));
+    ASSERT_TRUE(stepUntil([] { return voice().ends_with("g_3.mp3"); }));
+
+    gSoundManager->directPlayVoiceOff("g_5.mp3");
+    const std::weak_ptr<const Sound> direct = audio().soundOn(SoundManager::kVoiceOffChannel);
+    wait(10s);
+    EXPECT_EQ(timesPlayed("g_4.mp3"), 0);
+    EXPECT_TRUE(direct.expired());
+}
+
+TEST_F(Services, RandomOrdersAreNeverTheIdentityAndDrawsEnd) {
+    std::set<std::vector<int>> orders;
+    for (int draw = 0; draw < 200; ++draw) orders.insert(unsortedTable(3));
+    EXPECT_EQ(orders.size(), 5u);
+    EXPECT_FALSE(orders.contains({1, 2, 3}));
+    EXPECT_EQ(unsortedTable(1), std::vector{1});
+    EXPECT_EQ(randomNotRepeated({1, 3}, 3), 2);
+    EXPECT_EQ(randomNotRepeated({1, 2}, 2), std::nullopt);
+}
+
+TEST_F(Services, BoxesOverlapAtAnEdgeAndMeetAlongTheShallowerAxis) {
+    const auto box = [](Vec2 at) { return stage().addAt<Rect>(at, Size{100, 100}); };
+    EXPECT_TRUE(objectsOverlap(box({0, 0}), box({100, 20})));
+    EXPECT_FALSE(objectsOverlap(box({0, 0}), box({101, 20})));
+    EXPECT_EQ(objectsOverlap(box({0, 0}), box({90, 20})).axis, Axis::X);
+    EXPECT_EQ(objectsOverlap(box({20, 0}), box({0, 90})).axis, Axis::Y);
+}
+
+TEST_F(Services, TheAnimalDictionaryFiltersByLanguageAndMedia) {
+    addResource("animals.json",
+                R"({"base": {"OWL": {"image": ["owl.png"], "spine": ["owl", 0.5], "flies": true}, "ANT": {}},
+                                    "de": {"OWL": {"translation": "Eule"}, "ANT": {}}})");
+    AssetsData animals;
+    animals.load("animals.json");
+    EXPECT_EQ(animals.getWords({}).size(), 2u);
+    const auto german = animals.getWords({.language = "de"});
+    ASSERT_EQ(german.size(), 1u);
+    EXPECT_EQ(german.front().word, "Eule");
+    EXPECT_TRUE(german.front().flies);
+    EXPECT_FALSE(animals.getItem("ANT", {.language = "base", .hasImage = true}));
+    EXPECT_FALSE(animals.getItem("OWL", {}));
+}
+
+TEST_F(Services, HintsKeepTheirTimes) {
+    const auto drag = stage().add<DragHint>(DragHintOptions{.from = {0, 0}, .to = {100, 0}});
+    const auto dial = stage().add<Countdown>();
+    drag->startAnimation();
+    dial->start(4400ms);
+    wait(1100ms);
+    EXPECT_FLOAT_EQ(drag->x, 100);
+    EXPECT_NEAR(dial->degrees(), 90, 1);
+    wait(1100ms);
+    EXPECT_FLOAT_EQ(drag->x, 0);
+    wait(3s);
+    EXPECT_EQ(dial->degrees(), 360);
+}
+
+}  // namespace
+}  // namespace lumka

@@ -1,0 +1,124 @@
+#include "core/booksystem/config.h"
+#include "core/booksystem/soundmanager.h"
+#include "core/libs/camera/camerapopup.h"
+#include "core/navigation.h"
+#include "platform/base/strings.h"
+#include "scenes/licensesplash.h"
+#include "scenes/mainmenu.h"
+#include "scenes/popups.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+using namespace scenename;
+
+class Screens : public AppTest {
+protected:
+    static Ref<Text> findText(const std::string& text) {
+        const auto texts = findAll<Text>(stage());
+        const auto found = std::ranges::find_if(texts, [&](const Ref<Text>& node) { return node->text() == text; });
+        return found == texts.end() ? Ref<Text>{} : *found;
+    }
+
+    void useOption(std::size_t index) {
+        const auto menu = current<MainMenu>()->pOptionsMenu;
+        tap(*menu->pMainButton);
+        wait(800ms);
+        tap(*menu->pButtons.at(index));
+        wait(1500ms);
+        EXPECT_TRUE(menu->pIsFolded);
+    }
+};
+
+TEST_F(Screens, AChangeOfLanguageRebuildsTheMenuWhichSpeaksAgain) {
+    gotoScene(kMainMenu);
+    useOption(0);
+    tap(*findText("English"));
+    EXPECT_FALSE(scenes().overlay());
+    useOption(0);
+    tap(*findText("русский"));
+    wait(1s);
+    EXPECT_EQ(scenes().sceneName(), kMainMenu);
+    EXPECT_EQ(timesPlayed("en/main_menu.mp3"), 1);
+    EXPECT_EQ(timesPlayed("ru/main_menu.mp3"), 1);
+    fadeToBoard("night");
+    EXPECT_TRUE(item("tictactoe"));
+    boot();
+    EXPECT_EQ(gConfig->getLanguage(), "ru");
+}
+
+TEST_F(Screens, TheOptionsSwitchTheMusicAndShowTheCredits) {
+    gotoScene(kMainMenu);
+    useOption(1);
+    EXPECT_FALSE(audio().isPlaying(SoundManager::kMusicChannel));
+    useOption(2);
+    EXPECT_EQ(scenes().overlayName(), kCopyrightPopup);
+    tap(stage().contentCentre());
+    wait(400ms);
+    EXPECT_FALSE(scenes().overlay());
+    useOption(1);
+    EXPECT_TRUE(audio().isPlaying(SoundManager::kMusicChannel));
+}
+
+TEST_F(Screens, OnlyTheRightDigitsOpenThePrivacyPolicy) {
+    static std::vector<std::string> opened;
+    host.native.openUrl = [](const std::string& url) { opened.push_back(url); };
+    boot([](Edition& edition) {
+        edition.flags.platform = "apple", edition.settings.privacyPolicyUrl = "https://example.org/privacy-policy";
+    });
+    gotoScene(kTitle);
+    tapItem("privacypolicy");
+    wait(400ms);
+
+    const SceneLayer& gate = *current<Title>()->pGate->pSceneLayer;
+    const std::vector<std::string> words{"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    const auto enterDigits = [&](int offBy) {
+        for (const std::string& word : split(gate.getItemById<SimpleText>("textnumbers")->text(), ", ")) {
+            tap(*gate.groupOf("button" +
+                              std::to_string((std::ranges::find(words, word) - words.begin() + offBy) % 9 + 1)));
+        }
+    };
+    enterDigits(1);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(wasPrinted("returning"));
+    wait(500ms);
+    enterDigits(0);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy-policy"});
+    wait(1s);
+    EXPECT_FALSE(gate.pDisplayGroup->isVisible);
+}
+
+TEST_F(Screens, AQuestionIsShownInCapitalsAndPausesTheMusic) {
+    gotoScene(kMainMenu);
+    std::optional<bool> answer;
+    const auto question = std::make_shared<MessageParams>();
+    question->message = "ещё, café?";
+    question->callback = [&](bool yes) { answer = yes; };
+    scenes().showOverlay(kGenericPopup, {.params = question});
+    EXPECT_TRUE(findText("ЕЩЁ, CAFÉ?"));
+    EXPECT_FALSE(audio().isPlaying(SoundManager::kMusicChannel));
+    tap({stage().contentCentre().x, centreOf(*item("yesbutton")->pDisplayGroup).y});
+    wait(400ms);
+    EXPECT_EQ(answer, true);
+    EXPECT_TRUE(audio().isPlaying(SoundManager::kMusicChannel));
+}
+
+TEST_F(Screens, TheCameraPopupSaysWhatTheDeviceLacks) {
+    host.native.photoLibrary = [](const Path& file, const auto& done) { done(files().write(file, "picture")); };
+    boot();
+    gotoScene(kMainMenu);
+    int stored = 0;
+    const auto request = std::make_shared<CameraParams>();
+    request->imagename = "photo.jpg";
+    request->callback = [&] { ++stored; };
+    scenes().showOverlay(kCameraPopup, {.params = request});
+    tapItem("messagecamera");
+    EXPECT_TRUE(findText("This device does not have a camera."));
+    tap(*findText("OK"));
+    tapItem("messagealbum");
+    EXPECT_EQ(stored, 1);
+}
+
+}  // namespace
+}  // namespace lumka
