@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/modules.h"
+#include "core/ads/networkadsmanager.h"
 #include "core/ads/oemmanager.h"
 #include "core/booksystem/bookmanager.h"
 #include "core/booksystem/config.h"
@@ -8,6 +9,8 @@
 #include "core/booksystem/soundmanager.h"
 #include "core/display/designspace.h"
 #include "core/globals.h"
+#include "core/libs/analytics/httpanalyticsclient.h"
+#include "core/libs/crossselling/applist.h"
 #include "core/libs/navigationbuttons/backbutton.h"
 #include "core/libs/navigationbuttons/devicenavigationbuttonsmanager.h"
 #include "core/libs/wallet/wallet.h"
@@ -31,9 +34,9 @@ T& App::install(Global*& global, Args&&... args) {
     return *service;
 }
 
-App::App(const Edition& edition, std::unique_ptr<AnalyticsClient> analyticsClient) {
+App::App(const Edition& edition, Partners partners) {
     initCore();
-    initBookSystem(edition, std::move(analyticsClient));
+    initBookSystem(edition, std::move(partners));
     install<BookManager>(gBookManager);
     const std::string& developerDevice = edition.settings.developerDeviceId;
     fadeToScreen(!developerDevice.empty() && device().facts.id == developerDevice ? scenename::kMainMenu
@@ -55,6 +58,7 @@ void App::initCore() {
 
     trackedSkeletonObjects.clear();
     gSoundInstructions.clear();
+    gMoreAppsXML.clear();
     gBackTo = {};
     gLastAlbumPage = 1;
 
@@ -64,7 +68,7 @@ void App::initCore() {
     defineGames(*gItemModules);
 }
 
-void App::initBookSystem(const Edition& edition, std::unique_ptr<AnalyticsClient> analyticsClient) {
+void App::initBookSystem(const Edition& edition, Partners partners) {
     own<DeviceNavigationManager>();
     gAppBundleId = edition.settings.bundleId;
     install<Config>(gConfig, edition).init();
@@ -73,7 +77,7 @@ void App::initBookSystem(const Edition& edition, std::unique_ptr<AnalyticsClient
             if (event == SystemEvent::Suspend) gotoScene(scenename::kMainMenu, {}, History::Skip);
         });
     }
-    install<OemManager>(gAdsManager);
+    initAds(std::move(partners.adNetwork));
     install<Localize>(_, gConfig->getLanguage()).init();
     initSound();
     diagnostics().setPrinting(gConfig->pDebugMode);
@@ -83,7 +87,17 @@ void App::initBookSystem(const Edition& edition, std::unique_ptr<AnalyticsClient
     addSideBars();
     install<BackButton>(gBackButton, Vec2{contentSize().width - 55 - gWideScreenCorrection, 60});
     install<Wallet>(gWallet);
-    install<AnalyticsManager>(gAnalytics, edition.settings, std::move(analyticsClient));
+    if (!partners.analytics)
+        partners.analytics = std::make_unique<HttpAnalyticsClient>(edition.settings.analyticsEndpoint);
+    install<AnalyticsManager>(gAnalytics, edition.settings, std::move(partners.analytics));
+}
+
+void App::initAds(std::unique_ptr<AdNetwork> network) {
+    if (gConfig->pDisableAds || (gConfig->pPlatform != "android" && gConfig->pPlatform != "apple")) {
+        install<OemManager>(gAdsManager);
+    } else {
+        install<NetworkAdsManager>(gAdsManager, network ? std::move(network) : std::make_unique<AdNetwork>());
+    }
 }
 
 void App::initSound() {

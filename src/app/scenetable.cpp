@@ -2,6 +2,8 @@
 #include "core/booksystem/scenes/bookscene.h"
 #include "core/booksystem/scenes/loading.h"
 #include "core/libs/camera/camerapopup.h"
+#include "core/libs/crossselling/moreappspopup.h"
+#include "core/libs/crossselling/singlebannerpopup.h"
 #include "core/libs/navigationbuttons/chooselanguage.h"
 #include "core/navigation.h"
 #include "scenes/activities.h"
@@ -25,6 +27,8 @@ void defineScenes() {
     scenes().define<CopyrightPopup>(kCopyrightPopup);
     scenes().define<GenericPopup>(kGenericPopup);
     scenes().define<CameraPopup>(kCameraPopup);
+    scenes().define<SingleBannerPopup>(kSingleBannerPopup);
+    scenes().define<MoreAppsPopup>(kMoreAppsPopup);
     scenes().define<ChooseLanguage>(kChooseLanguage);
     scenes().define<LanguageReload>(kLanguageReload);
     scenes().define<LoadingScene>(kLoading);

@@ -7,7 +7,8 @@ namespace lumka {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EditionFlags, isFree, availableLanguages, platform, debugMode,
                                                 editingMode, analyticsEnabled, disableAds, backButtonExits)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EditionSettings, bundleId, developerDeviceId, androidKey, iosKey,
-                                                gaProductionId, storeId, privacyPolicyUrl)
+                                                gaProductionId, analyticsEndpoint, crossPromotionServer, storeId,
+                                                privacyPolicyUrl)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Edition, flags, settings)
 
 Edition Edition::parse(const std::string& json) { return nlohmann::json::parse(json).get<Edition>(); }

@@ -29,6 +29,9 @@ struct EditionSettings {
     std::string iosKey;
     /// The analytics tracking identifier.
     std::string gaProductionId;
+    std::string analyticsEndpoint;
+    /// With its scheme and without a final "/".
+    std::string crossPromotionServer;
     std::string storeId;
     std::string privacyPolicyUrl;
 };

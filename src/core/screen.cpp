@@ -12,10 +12,10 @@ namespace lumka {
 
 Screen::Screen() { _->setLanguage(gConfig->getLanguage()); }
 
-bool Screen::buildLayout(const std::string& file, const std::string& resourcePath) {
+bool Screen::buildLayout(const std::string& file, const std::string& resourcePath, const std::string& errorPrefix) {
     pLayer = own<SceneLayer>(view());
     pLayer->buildFromFile(file, resourcePath);
-    if (!pLayer->pItemXML) print("Error: Login XML file doesn't exist");
+    if (!pLayer->pItemXML) print(errorPrefix + "Error: Login XML file doesn't exist");
     return static_cast<bool>(pLayer->pItemXML);
 }
 

@@ -16,7 +16,7 @@ protected:
     Screen();
 
     /// False, with the failure printed, when the file cannot be read.
-    bool buildLayout(const std::string& file, const std::string& resourcePath);
+    bool buildLayout(const std::string& file, const std::string& resourcePath, const std::string& errorPrefix = "");
     Group& layout() const { return *pLayer->pDisplayGroup; }
 
     /// Gives an elastic button of the layout its action, and shows or hides it. Empty when there is no such button.

@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/motion/clock.h"
 #include "platform/motion/tweens.h"
+#include "platform/net/http.h"
 #include "platform/physics/physics.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenemanager.h"
@@ -28,6 +29,7 @@ struct Engine::Services {
     Tweens tweens{};
     Input input{};
     Physics physics{};
+    Http http{};
     Graveyard graveyard{};
     Stage stage;
     SceneManager scenes{};
@@ -51,6 +53,7 @@ void Engine::step() {
     all.input.dispatchQueued();
     all.clock.advance();
     all.audio.step();
+    all.http.step();
     all.input.accelerometer.step();
     all.tweens.step();
     all.clock.fireTimers();

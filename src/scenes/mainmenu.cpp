@@ -2,6 +2,7 @@
 
 #include "core/ads/adsmanager.h"
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/libs/crossselling/moreappsbutton.h"
 #include "core/libs/parentalgate.h"
 #include "core/libs/wallet/wallet.h"
 #include "core/navigation.h"
@@ -18,6 +19,7 @@ void MainMenu::create() {
     const auto gate = ParentalGate::create(layout());
     addLogo(layout(), 730);
     addOptionsMenu();
+    MoreAppsButton::create(layout());
     if (gate) gate->pSceneLayer->pDisplayGroup->toFront();
 
     showBackButton(false);

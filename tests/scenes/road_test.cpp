@@ -69,7 +69,7 @@ TEST_F(Road, AStoreEditionShowsItsCoinsCountsTheScoreAndReportsEvents) {
         void send(const AnalyticsEvent& event) override { events.push_back(event.action + " " + event.label); }
     };
     boot([](Edition& edition) { edition.flags.platform = "amazonunderground", edition.flags.analyticsEnabled = true; },
-         std::make_unique<Recorder>());
+         {std::make_unique<Recorder>()});
     openGame("dawn/clock");
     pressPlay();
     winEveryRound();

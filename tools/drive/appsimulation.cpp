@@ -26,13 +26,13 @@ Ref<SceneItem> findItem(const std::function<bool(const SceneItem&)>& matches) {
 
 }  // namespace
 
-void AppSimulation::boot(const std::function<void(Edition&)>& adjust, std::unique_ptr<AnalyticsClient> analytics) {
+void AppSimulation::boot(const std::function<void(Edition&)>& adjust, Partners partners) {
     startEngine();
     if (rendersFromBoot) startRendering();
     Edition edition = Edition::shipped();
     edition.flags.debugMode = true;
     if (adjust) adjust(edition);
-    app_.emplace(edition, std::move(analytics));
+    app_.emplace(edition, std::move(partners));
 }
 
 void AppSimulation::require(const std::function<bool()>& done, const std::string& what, Millis limit) {

@@ -18,8 +18,7 @@ public:
 
     /// Starts a new run on the same player's files, as the shipped edition after `adjust` has had its way.
     /// Diagnostics are printed whatever the edition says.
-    void boot(const std::function<void(lumka::Edition&)>& adjust = {},
-              std::unique_ptr<lumka::AnalyticsClient> analytics = nullptr);
+    void boot(const std::function<void(lumka::Edition&)>& adjust = {}, lumka::Partners partners = {});
 
     /// Steps until that scene has come in.
     void awaitScene(const std::string& name);

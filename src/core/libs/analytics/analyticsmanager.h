@@ -25,7 +25,6 @@ public:
 
 class AnalyticsManager {
 public:
-    /// Without a client the events go nowhere.
     AnalyticsManager(const EditionSettings& settings, std::unique_ptr<AnalyticsClient> client);
 
     /// False when analytics is disabled.

@@ -1,0 +1,29 @@
+// The framed button that cycles through the icons of the maker's other apps and opens their list.
+#pragma once
+
+#include "core/libs/xmlnode.h"
+#include "platform/display/group.h"
+#include "platform/display/image.h"
+
+namespace lumka {
+
+class MoreAppsButton : public Group {
+public:
+    /// In the bottom left corner of a layout, hidden until its first icon has arrived. Empty in editions without ads.
+    static Ref<MoreAppsButton> create(Group& layout);
+    MoreAppsButton();
+
+    Ref<Image> pIcon;
+
+private:
+    void onButtonTouch(const Touch& touch);
+    void fetchNextIcon();
+    void showIcon(const std::string& file);
+
+    std::vector<Xml> pBannersXML;
+    std::size_t pBannerIndex = 0;
+    /// The pending opening of the popup.
+    Handle pTimer2;
+};
+
+}  // namespace lumka
