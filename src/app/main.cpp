@@ -2,7 +2,9 @@
 
 #include "app/app.h"
 #include "app/gamecatalog.h"
+#include "core/booksystem/libs/remotecontrol/remoter.h"
 #include "platform/desktop/desktophost.h"
+#include "platform/display/stage.h"
 #include "platform/storage/disk.h"
 
 namespace lumka {
@@ -32,6 +34,13 @@ void printGames(const Host& host) {
         std::printf("%s\t%s\n", game.name().c_str(), game.scene.value_or(game.module).c_str());
 }
 
+void startRemoteControl(const CommandLine::Remote& remote) {
+    const int port = remote.port.value_or(Remoter::kDefaultPort);
+    if (const auto started = stage().own<Remoter>()->startService(remote.protocol, port); !started) {
+        throw std::runtime_error("the remote control cannot use port " + std::to_string(port) + ": " + *started.error);
+    }
+}
+
 void run(const CommandLine& options) {
     const Host host = describeDesktop("lumka", options);
     if (options.listGames) return printGames(host);
@@ -39,6 +48,7 @@ void run(const CommandLine& options) {
     const auto game = chosenGame(options, host);
 
     DesktopHost desktop("Lumka", host, options);
+    if (options.remote) startRemoteControl(*options.remote);
     const App app(edition ? *edition : Edition::shipped());
     if (game) openGame(*game);
     desktop.run();

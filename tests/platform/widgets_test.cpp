@@ -63,8 +63,12 @@ TEST_F(Widgets, ScenesHearTheirStepsInOrderEvenWhenATransitionIsCutShort) {
 
 TEST(CommandLineOptions, AreReadOrRefused) {
     EXPECT_EQ(CommandLine::parse(std::array{"--size", "1024x768", "--simulator"}).size, (Size{1024, 768}));
-    for (const std::vector<const char*>& bad :
-         {std::vector{"--size"}, {"--size", "big"}, {"--size", "600x800"}, {"--what"}}) {
+    for (const std::vector<const char*>& bad : {std::vector{"--size"},
+                                                {"--size", "big"},
+                                                {"--size", "600x800"},
+                                                {"--what"},
+                                                {"--remote", "tcp"},
+                                                {"--simulator", "--remote", "udp:70000"}}) {
         EXPECT_THROW(CommandLine::parse(bad), CommandLine::Error);
     }
 }

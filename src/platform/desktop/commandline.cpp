@@ -16,6 +16,18 @@ Size parseSize(const std::string& text) {
     return {std::floor(static_cast<float>(width)), std::floor(static_cast<float>(height))};
 }
 
+CommandLine::Remote parseRemote(const std::string& text) {
+    const auto fields = split(text, ":");
+    const bool hasPort = fields.size() > 1;
+    const double port = toNumber(fields.back()).value_or(0);
+    const bool portIsBad = fields.size() > 2 || port < 1 || port > UINT16_MAX || port != std::floor(port);
+    if ((fields[0] != "tcp" && fields[0] != "udp") || (hasPort && portIsBad)) {
+        throw CommandLine::Error("--remote takes tcp or udp and an optional port, such as tcp:1974, not " + text);
+    }
+    return {fields[0] == "udp" ? Socket::Protocol::Udp : Socket::Protocol::Tcp,
+            hasPort ? std::optional{static_cast<int>(port)} : std::nullopt};
+}
+
 }  // namespace
 
 CommandLine CommandLine::parse(std::span<const char* const> arguments) {
@@ -40,10 +52,13 @@ CommandLine CommandLine::parse(std::span<const char* const> arguments) {
             result.editionFile = value();
         } else if (option == "--game") {
             result.game = value();
+        } else if (option == "--remote") {
+            result.remote = parseRemote(value());
         } else {
             throw Error("unknown option " + option);
         }
     }
+    if (result.remote && !result.simulator) throw Error("--remote needs --simulator");
     return result;
 }
 

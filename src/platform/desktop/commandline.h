@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/base/geometry.h"
+#include "platform/net/socket.h"
 
 namespace engine {
 
@@ -14,6 +15,11 @@ struct CommandLine {
     /// Says in one line what is wrong.
     struct Error : std::runtime_error {
         using std::runtime_error::runtime_error;
+    };
+
+    struct Remote {
+        Socket::Protocol protocol;
+        std::optional<int> port;
     };
 
     /// From the arguments after the program's name.
@@ -26,6 +32,7 @@ struct CommandLine {
     std::optional<std::string> dataDirectory;
     std::optional<std::string> editionFile;
     std::optional<std::string> game;
+    std::optional<Remote> remote;
 };
 
 }  // namespace engine

@@ -59,6 +59,12 @@ void EventPump::handle(const SDL_Event& event) {
         case SDL_KEYUP: return handleKey(event);
         case SDL_TEXTINPUT: return input().post(TypedText{event.text.text});
         case SDL_WINDOWEVENT: return handleWindow(event);
+        case SDL_DISPLAYEVENT:
+            if (event.display.event != SDL_DISPLAYEVENT_ORIENTATION) return;
+            device().facts.orientation = event.display.data1 == SDL_ORIENTATION_LANDSCAPE_FLIPPED
+                                             ? Orientation::LandscapeLeft
+                                             : Orientation::LandscapeRight;
+            return input().post(SystemEvent::Orientation);
         case SDL_SENSORUPDATE:
             // The sensor feels the push that holds the device up, with y towards its top edge.
             return input().accelerometer.setLean(Vec2{-event.sensor.data[0], event.sensor.data[1]} /

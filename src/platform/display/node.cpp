@@ -75,9 +75,9 @@ void Node::removeAllListeners() {
     tapped.disconnectAll();
 }
 
-void Node::takeFocus(const Touch& touch) { input().touches.setFocus(*this, touch.id); }
-void Node::releaseFocus() { input().touches.releaseFocus(*this); }
-bool Node::hasFocus() const { return input().touches.hasFocus(*this); }
+void Node::takeFocus(const Touch& touch) { input().focus().setFocus(*this, touch.id); }
+void Node::releaseFocus() { input().focus().releaseFocus(*this); }
+bool Node::hasFocus() const { return input().focus().hasFocus(*this); }
 
 void Node::draw(Canvas& canvas, const DrawState& outer) const {
     if (!isVisible || alpha <= 0) return;

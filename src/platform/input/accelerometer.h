@@ -1,8 +1,8 @@
 // Delivers the device's tilt at the rate that the app asks for.
 #pragma once
 
-#include "platform/base/signal.h"
 #include "platform/input/events.h"
+#include "platform/input/sensorsignal.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ public:
 
     void step();
 
-    Signal<void(const Tilt&)> tilted;
+    SensorSignal<Tilt> tilted;
 
 private:
     int readingsPerSecond_ = 10;

@@ -37,6 +37,8 @@ struct Tilt {
     float zGravity = -1;
     float xInstant = 0;
     float yInstant = 0;
+    float zInstant = 0;
+    bool isShake = false;
 };
 
 enum class KeyPhase { Down, Up };
@@ -55,6 +57,6 @@ struct TypedText {
     std::string text;
 };
 
-enum class SystemEvent { Suspend, Resume, Resize, Exit };
+enum class SystemEvent { Suspend, Resume, Resize, Orientation, Exit };
 
 }  // namespace engine

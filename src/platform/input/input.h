@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// A reading of a sensor that a desktop does not have, by the names of its values.
+using SensorValues = std::map<std::string, std::string>;
+
 class Input : public Service<Input> {
 public:
     using Event = std::variant<Touch, KeyEvent, TypedText, SystemEvent>;
@@ -17,12 +20,20 @@ public:
     void post(Event event);
     void dispatchQueued();
 
+    FocusKeeper& focus() { return focusReplacement ? *focusReplacement : touches; }
+
     TouchRouter touches;
     Accelerometer accelerometer;
+    SensorSignal<SensorValues> heading;
+    SensorSignal<SensorValues> location;
     /// A listener that returns true consumes the key.
     Signal<bool(const KeyEvent&)> key;
     Signal<void(const TypedText&)> typed;
     Signal<void(SystemEvent)> system;
+
+    // For developer tools. The second gives whether it has dealt with the node, which may be null.
+    FocusKeeper* focusReplacement = nullptr;
+    std::function<bool(Node*)> keyboardFocusReplacement;
 
 private:
     std::vector<Event> queue_;

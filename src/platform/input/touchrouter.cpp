@@ -33,9 +33,10 @@ void TouchRouter::dispatch(Touch touch) {
         touch.phase == TouchPhase::Ended && !finger.strayed && gameClock().now() - finger.downAt <= kLongestTap;
 
     // Found before any listener runs, so that the tap goes to what the child saw and not to what the release uncovers.
-    const auto underFinger = isTap || !finger.focus ? stage().nodesAt(touch.position) : std::vector<Ref<Node>>{};
+    const Ref<Node> focus = finger.focus ? finger.focus : focusOfAll_;
+    const auto underFinger = isTap || !focus ? stage().nodesAt(touch.position) : std::vector<Ref<Node>>{};
     observed.emit(touch);
-    offer(finger.focus ? std::vector{finger.focus} : underFinger, &Node::touched, touch);
+    offer(focus ? std::vector{focus} : underFinger, &Node::touched, touch);
     if (touch.released()) fingers_.erase(touch.id);
     if (isTap) offer(underFinger, &Node::tapped, Tap{touch.position});
 }
@@ -47,18 +48,22 @@ void TouchRouter::cancelAll() {
     }
 }
 
-void TouchRouter::setFocus(Node& node, int touchId) {
-    if (const auto found = fingers_.find(touchId); found != fingers_.end()) found->second.focus = &node;
+bool TouchRouter::setFocus(Node& node, std::optional<int> touchId) {
+    if (touchId && !fingers_.contains(*touchId)) return false;
+    (touchId ? fingers_[*touchId].focus : focusOfAll_) = &node;
+    return true;
 }
 
 void TouchRouter::releaseFocus(const Node& node) {
+    if (focusOfAll_.get() == &node) focusOfAll_ = {};
     for (auto& [id, finger] : fingers_) {
         if (finger.focus.get() == &node) finger.focus = {};
     }
 }
 
 bool TouchRouter::hasFocus(const Node& node) const {
-    return std::ranges::any_of(fingers_, [&](const auto& entry) { return entry.second.focus.get() == &node; });
+    return focusOfAll_.get() == &node ||
+           std::ranges::any_of(fingers_, [&](const auto& entry) { return entry.second.focus.get() == &node; });
 }
 
 }  // namespace engine

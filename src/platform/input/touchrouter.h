@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/base/signal.h"
@@ -11,7 +12,28 @@ namespace engine {
 
 class Node;
 
-class TouchRouter {
+/// Who holds which touch. A developer tool can put its own in the router's place.
+class FocusKeeper {
+public:
+    /// The rest of that touch, or without an id every touch, goes to `node` alone. False when it is refused.
+    virtual bool setFocus(Node& node, std::optional<int> touchId) = 0;
+    virtual void releaseFocus(const Node& node) = 0;
+    virtual bool hasFocus(const Node& node) const = 0;
+
+protected:
+    ~FocusKeeper() = default;
+};
+
+/// For a node that answers touches itself, so that they can be handed to it without a listener.
+class TouchMethod {
+public:
+    virtual bool touch(const Touch& event) = 0;
+
+protected:
+    ~TouchMethod() = default;
+};
+
+class TouchRouter final : public FocusKeeper {
 public:
     void dispatch(Touch touch);
     /// Cancels the touch of every finger that is down.
@@ -20,10 +42,9 @@ public:
     /// While it is off, a second finger is ignored.
     void setMultitouch(bool on) { multitouch_ = on; }
 
-    /// The rest of that touch goes to `node` alone.
-    void setFocus(Node& node, int touchId);
-    void releaseFocus(const Node& node);
-    bool hasFocus(const Node& node) const;
+    bool setFocus(Node& node, std::optional<int> touchId) override;
+    void releaseFocus(const Node& node) override;
+    bool hasFocus(const Node& node) const override;
 
     /// Hears every touch before the nodes do, wherever it goes.
     Signal<void(const Touch&)> observed;
@@ -38,6 +59,7 @@ private:
     };
 
     bool multitouch_ = false;
+    Ref<Node> focusOfAll_;
     std::map<int, Finger> fingers_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/textinput.h"
 
+#include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/text/unicode.h"
 
@@ -13,7 +14,7 @@ TextInput::TextInput(std::string text, const TextStyle& style) {
     caret_ = add<Rect>(Size{2, style.fontSize}, kBlack);
     caret_->isVisible = false;
     setText(std::move(text));
-    onTap([this] { focus(); });
+    onTap([this] { setKeyboardFocus(this); });
 }
 
 void TextInput::setText(std::string text) {
@@ -45,9 +46,18 @@ void TextInput::edit(std::string_view kept, std::string_view typed) {
 }
 
 void TextInput::finish(EditPhase how) {
+    if (!focused_) return;
     editing_.reset();
     focused_ = caret_->isVisible = false;
     edited.emit(how);
+}
+
+void setKeyboardFocus(Node* node) {
+    if (const auto& replacement = input().keyboardFocusReplacement; replacement && replacement(node)) return;
+    for (const Ref<TextInput>& field : findAll<TextInput>(stage())) {
+        if (field && field.get() != node) field->blur();
+    }
+    if (auto* field = dynamic_cast<TextInput*>(node)) field->focus();
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ public:
 
     /// Takes the keyboard until Enter is pressed or something else is touched.
     void focus();
-    bool isFocused() const { return focused_; }
+    void blur() { finish(EditPhase::Ended); }
 
     Signal<void(EditPhase)> edited;
 
@@ -35,5 +35,8 @@ private:
     bool focused_ = false;
     bool selected_ = false;
 };
+
+/// Gives the keyboard to a text input, or with null takes it away.
+void setKeyboardFocus(Node* node);
 
 }  // namespace engine

@@ -38,7 +38,7 @@ Ref<Group> TextFieldItem::build(const ItemSource& source) {
 
 void TextFieldItem::onEditText() {
     pTextField->isVisible = true;
-    pTextField->focus();
+    setKeyboardFocus(pTextField.get());
 }
 
 void TextFieldItem::setText(const std::string& value) {
