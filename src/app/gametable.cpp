@@ -1,10 +1,12 @@
 #include "app/modules.h"
+#include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
 
 namespace lumka {
 
 void defineGames(ItemModules& modules) {
     // By the `gamemodule` that a book's scene names.
+    modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
     modules.defineGame<ClockGame>("time.clock");
 }
 
