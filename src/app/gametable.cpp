@@ -1,5 +1,6 @@
 #include "app/modules.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
+#include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
 
 namespace lumka {
@@ -7,6 +8,7 @@ namespace lumka {
 void defineGames(ItemModules& modules) {
     // By the `gamemodule` that a book's scene names.
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
+    modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<ClockGame>("time.clock");
 }
 
