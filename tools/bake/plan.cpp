@@ -18,7 +18,7 @@ const std::vector<SourceKind> kSourceKinds{{".jpg.svg", ".jpg", bakePicture}, {"
 
 /// What a table's row may name in place of a source.
 const std::map<std::string, Recipe> kGenerators{
-    {"notes", bakeNotes}, {"sox", bakeSynthesised}, {"recording", bakeRecording}};
+    {"notes", bakeNotes}, {"sox", bakeSynthesised}, {"recording", bakeRecording}, {"shape", bakeShape}};
 
 const SourceKind& kindOf(const std::string& source) {
     return *std::ranges::find_if(kSourceKinds, [&](const SourceKind& kind) { return source.ends_with(kind.ending); });

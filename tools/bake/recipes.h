@@ -23,6 +23,8 @@ using Recipe = void (*)(Workshop&, const Order&);
 void bakePicture(Workshop& workshop, const Order& order);
 /// Skeleton JSON, text atlas and page.
 void bakeSkeleton(Workshop& workshop, const Order& order);
+/// The points, mask and two pictures of a shape to trace, from the drawing that the first argument names.
+void bakeShape(Workshop& workshop, const Order& order);
 
 void bakeTune(Workshop& workshop, const Order& order);
 void bakeNotes(Workshop& workshop, const Order& order);
