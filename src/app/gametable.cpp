@@ -1,6 +1,7 @@
 #include "app/modules.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
+#include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
 
 namespace lumka {
@@ -9,6 +10,7 @@ void defineGames(ItemModules& modules) {
     // By the `gamemodule` that a book's scene names.
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
+    modules.defineGame<TraceShapesGame>("language.traceshapes");
     modules.defineGame<ClockGame>("time.clock");
 }
 

@@ -1,0 +1,206 @@
+#include "core/booksystem/sceneitems/games/language/traceshapes.h"
+
+#include "core/display/designspace.h"
+#include "core/libs/xmlparser.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/strings.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+using Type = TraceEvent::Type;
+using Cause = TraceEvent::Cause;
+
+/// In units a frame.
+constexpr float kSlowPace = 3;
+constexpr float kQuickPace = 25;
+
+class TracingTest : public AppTest {
+protected:
+    void open(const std::string& name) {
+        openGame(name);
+        game = current<TraceShapesGame>();
+    }
+
+    std::vector<Xml> puzzles() const { return game->pItemXML.child("puzzles").children("puzzle"); }
+
+    /// One of the game's shapes on its own, above everything else.
+    void show(const Xml& puzzle, TraceStyle style = kBoldTrace, bool editing = false) {
+        shape.destroy();
+        shape = TraceableShape::create(
+            stage(), {puzzle.child("shape"), game->pItemXML.text("shapespath"), game->pItemXML.child("referencepoints"),
+                      game->pResourcePath, game->pBasePath, editing, style});
+        shape->setPosition(contentCentre());
+        events.clear();
+        shape->traceableshape.connect(*shape, [this](const TraceEvent& event) { events.push_back(event); });
+        shape->init();
+        if (!editing) shape->startTracing();
+    }
+
+    /// Down from (-120, -225) to (-120, 225), and then to the right.
+    void showLetterL(TraceStyle style = kBoldTrace, bool editing = false) {
+        open("day/traceletters");
+        show(puzzles()['l' - 'a'], style, editing);
+    }
+
+    Vec2 at(Vec2 point) const { return shape->localToContent(point); }
+    auto count(Type type) const { return std::ranges::count(events, type, &TraceEvent::type); }
+
+    void trace(const TraceableShape& traced, float pace) {
+        for (const auto& path : traced.pShapeData.paths) {
+            Vec2 finger = traced.localToContent(path.front());
+            press(finger);
+            for (const Vec2 point : path) {
+                const Vec2 to = traced.localToContent(point);
+                if (to != finger) slide(finger, to, static_cast<int>(distance(finger, to) / pace));
+                finger = to;
+            }
+            release(finger);
+        }
+    }
+
+    void awaitRound(int round) {
+        ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
+    }
+
+    Ref<TraceShapesGame> game;
+    Ref<TraceableShape> shape;
+    std::vector<TraceEvent> events;
+};
+
+class ShippedTracingTest : public TracingTest, public testing::WithParamInterface<std::string> {};
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedTracingTest, testing::Values("dawn/animaltrace", "day/traceletters"));
+
+TEST_P(ShippedTracingTest, PlaysToTheEndWithAMistakeAndThenAgain) {
+    open(GetParam());
+    pressPlay();
+    awaitRound(1);
+    EXPECT_TRUE(game->pInstructions);
+    const Vec2 start = centreOf(*game->pCurrentShape->pPaths[0][0].image);
+    wait(500ms);
+    snap(GetParam().substr(0, 3) + "-start");
+    drag(start, game->pCurrentShape->localToContent({-370, 320}), 1);
+    EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
+    EXPECT_FALSE(game->pInstructions);
+    wait(1100ms);
+    for (int round = 1; round <= 5; ++round) {
+        awaitRound(round);
+        trace(*game->pCurrentShape, kQuickPace);
+        wait(1500ms);
+        snap(GetParam().substr(0, 3) + "-won" + std::to_string(round));
+        EXPECT_TRUE(game->pHiddenLayer);
+        EXPECT_EQ(game->pResultShapes.size(), 1u);
+        EXPECT_EQ(timesPlayed("day/speech/en/" + split(GetParam(), "/")[1] + "_"), round);
+    }
+    EXPECT_EQ(awaitGameOver(), 75);
+
+    playAgain();
+    pressPlay();
+    awaitRound(1);
+    EXPECT_TRUE(game->pInstructions);
+    EXPECT_FALSE(game->pHiddenLayer);
+    leaveToBoard();
+}
+
+TEST_P(ShippedTracingTest, EveryShapeCanBeTracedAtAChildsPace) {
+    open(GetParam());
+    for (const Xml& puzzle : puzzles()) {
+        SCOPED_TRACE(puzzle.child("shape").text("id"));
+        show(puzzle);
+        trace(*shape, kSlowPace);
+        EXPECT_EQ(count(Type::Wrong), 0);
+        EXPECT_EQ(count(Type::Completed), 1);
+    }
+}
+
+TEST_F(TracingTest, GoingBackwardsTakesTheChildBackToTheLastPointPassed) {
+    showLetterL();
+    press(at({-120, -225}));
+    slide(at({-120, -225}), at({-120, -20}), 20);
+    slide(at({-120, -20}), at({-120, -140}), 40);
+    release(at({-120, -140}));
+    ASSERT_EQ(count(Type::Wrong), 1);
+    EXPECT_EQ(events.back().cause, Cause::WrongDirection);
+    const auto drawn = findAll<Line>(*shape).size();
+    tap(*shape->pPaths[0][2].image);
+    wait(1100ms);
+    EXPECT_EQ(shape->pCurrentPoint, 2u);
+    const auto left = findAll<Line>(*shape);
+    ASSERT_FALSE(left.empty());
+    EXPECT_LT(left.size(), drawn);
+    EXPECT_EQ(left.front()->color, (Color{0, 0.5f, 0.71f}));
+}
+
+TEST_F(TracingTest, TheThinShapeJudgesFromTheStartAndKeepsItsFirstPoint) {
+    showLetterL(kThinTrace);
+    drag(at({-120, 0}), at({-120, -225}));
+    EXPECT_TRUE(findAll<Line>(*shape).empty());
+    tap(at({200, -200}));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.back().cause, Cause::EndedOutside);
+    wait(1100ms);
+    EXPECT_EQ(shape->pCurrentPoint, 1u);
+    trace(*shape, kQuickPace);
+    EXPECT_EQ(count(Type::Completed), 1);
+    EXPECT_EQ(findAll<Line>(*shape).front()->width, 20);
+}
+
+TEST_F(TracingTest, EditingSavesTheTappedPointsPathByPath) {
+    showLetterL(kBoldTrace, true);
+    for (const Vec2 point : {Vec2{-120, -200}, {200, -200}, {-120, 200}, kBoldTrace.nextPathButton, {100, 225}})
+        tap(at(point));
+    tap(at(kBoldTrace.finishButton));
+    EXPECT_EQ(count(Type::EndEditing), 1);
+    const auto saved = ShapeFile::load({"l.json", Directory::Documents});
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->mask, "maskl.png");
+    EXPECT_EQ(saved->paths, (std::vector<std::vector<Vec2>>{{{-120, -200}, {-120, 200}}, {{100, 225}}}));
+}
+
+TEST_F(TracingTest, ASequenceLinesUpItsResultsAndPaysOnce) {
+    open("day/traceletters");
+    addResource("word.xml", R"(<item shapespath="traceletters/shapes/"><referencepoints>
+        <progresspoint width="100" height="100">traceletters/point.png</progresspoint>
+        <endpoint>traceletters/endpoint.png</endpoint></referencepoints>
+        <puzzles><puzzle resultleft="-500" resulttop="0" resultxoffset="90" resultyoffset="10" resultscale="0.2">
+          <reference left="100" top="200" width="80" height="80">traceletters/point.png</reference>
+          <shape id="i" left="670" top="470" width="760" height="660" audiofile="traceletters_i.mp3"/>
+          <shape id="t" left="670" top="470" width="760" height="660" audiofile="traceletters_t.mp3"/>
+        </puzzle></puzzles></item>)");
+    game->pItemXML = xmlparser::loadFile("word.xml").child("item");
+    game->startGame(1);
+    pressPlay();
+    for (int letter = 0; letter < 2; ++letter) {
+        wait(2100ms);
+        EXPECT_TRUE(game->pInstructions);
+        trace(*game->pCurrentShape, kQuickPace);
+    }
+    wait(300ms);
+    ASSERT_EQ(game->pResultShapes.size(), 2u);
+    EXPECT_EQ(game->pResultShapes[1]->position(), (Vec2{-410, 10}));
+    EXPECT_EQ(game->pReference->position(), (Vec2{100, 200}));
+    EXPECT_EQ(game->pCoins, 15);
+    EXPECT_EQ(timesPlayed("traceletters_i.mp3"), 0);
+    EXPECT_EQ(timesPlayed("traceletters_t.mp3"), 1);
+
+    game->pEditingMode = true;
+    awaitRound(2);
+    for (int letter = 0; letter < 2; ++letter) tap(game->pCurrentShape->localToContent(kBoldTrace.finishButton));
+    EXPECT_TRUE(wasPrinted("All Shapes created."));
+}
+
+TEST_F(TracingTest, BrokenShapesArePrintedAndSkipped) {
+    open("dawn/animaltrace");
+    for (const Xml& puzzle : puzzles()) {
+        addResource("books/dawn/animaltrace/shapes/" + puzzle.child("shape").text("id") + ".json",
+                    R"({"mask": "maskcat.png", "paths": [[]]})");
+    }
+    pressPlay();
+    awaitGameOver();
+    EXPECT_TRUE(wasPrinted("a path has no points"));
+    diagnostics().forgetBrokenFiles();
+}
+
+}  // namespace
+}  // namespace lumka
