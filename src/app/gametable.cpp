@@ -2,6 +2,7 @@
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
+#include "core/booksystem/sceneitems/games/arcade/runner.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
 
 namespace lumka {
@@ -11,6 +12,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<TraceShapesGame>("language.traceshapes");
+    modules.defineGame<RunnerGame>("arcade.simplemario");
     modules.defineGame<ClockGame>("time.clock");
 }
 

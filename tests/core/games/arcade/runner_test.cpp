@@ -1,0 +1,101 @@
+#include "core/booksystem/sceneitems/games/arcade/runner.h"
+
+#include "core/display/designspace.h"
+#include "core/display/spineobject.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+class RunnerTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        openGame("dawn/platform");
+        game = current<RunnerGame>();
+        start();
+    }
+
+    void start() {
+        pressPlay();
+        tap(contentCentre());
+        EXPECT_FALSE(game->pJumping);
+        ASSERT_TRUE(stepUntil([&] { return game->pActive; }));
+    }
+
+    /// Until her front wheel meets the next obstacle.
+    float framesToObstacle() const {
+        float gap = 10000;
+        for (const auto& obstacle : game->pLandscape->pObstacles) {
+            if (!obstacle.node) continue;
+            const float ahead = obstacle.node->contentBounds().xMin - game->pPlayer->contentBounds().xMax;
+            if (ahead > 0) gap = std::min(gap, ahead);
+        }
+        return gap / game->pSpeed;
+    }
+
+    /// Jumps `lead` frames ahead of every obstacle, and touches none, until the last level has been completed.
+    void rideThroughEveryLevel(float lead) {
+        const auto levels = std::ssize(game->pItemXML.child("levels").children("level"));
+        for (int frame = 0; game->pLevel <= levels; ++frame) {
+            ASSERT_LT(frame, 9000);
+            if (!game->pJumping && framesToObstacle() <= lead) tap(contentCentre());
+            step();
+            if (frame == 110) snap("runner-riding");
+            ASSERT_EQ(game->pLives->count(), 3) << "level " << game->pLevel;
+        }
+        EXPECT_EQ(timesPlayed("squash.mp3"), 0);
+    }
+
+    void crash() {
+        ASSERT_TRUE(stepUntil([&] { return !game->pActive; }, 60s));
+    }
+
+    Ref<RunnerGame> game;
+};
+
+TEST_F(RunnerTest, AnEarlyJumpClearsEveryObstacleOfEveryLevel) { rideThroughEveryLevel(21); }
+
+TEST_F(RunnerTest, SoDoesOneHalfASecondLaterAndThreeCrashesEndTheGame) {
+    EXPECT_TRUE(game->pInstructions->isVisible);
+    rideThroughEveryLevel(6);
+    EXPECT_FALSE(game->pInstructions);
+    for (int lives = 2; lives > 0; --lives) {
+        crash();
+        EXPECT_EQ(game->pLives->count(), lives);
+        wait(533ms);
+        snap("runner-crash");
+        wait(2866ms);
+        EXPECT_FALSE(game->pActive);
+        wait(200ms);
+        EXPECT_TRUE(game->pActive && game->pInmortal);
+    }
+    crash();
+    EXPECT_EQ(game->pMessage->text(), "Game Over");
+    const int coins = awaitGameOver();
+    EXPECT_EQ(std::to_string(coins), game->pScore->text());
+    EXPECT_EQ(coinsEarned(), coins);
+
+    playAgain();
+    start();
+    EXPECT_EQ(game->pLives->count(), 3);
+    EXPECT_EQ(game->pMessage->text(), "Level 1");
+    EXPECT_EQ(game->pScore->text(), "0");
+    leaveToBoard();
+}
+
+TEST_F(RunnerTest, RidingOntoAnObstacleWhileImmuneFlattensItAndSheComesDown) {
+    const float ground = game->pPlayer->y;
+    Node& obstacle = *game->pLandscape->pObstacles.front().node;
+    game->pInmortal = true;
+    ASSERT_TRUE(stepUntil([&] { return timesPlayed("squash.mp3") == 1; }));
+    game->pInmortal = false;
+    wait(200ms);
+    EXPECT_LT(obstacle.yScale, 0.01);
+    wait(500ms);
+    EXPECT_NEAR(game->pPlayer->y, ground, 0.1);
+    EXPECT_EQ(game->pLives->count(), 3);
+}
+
+}  // namespace
+}  // namespace lumka
