@@ -3,6 +3,7 @@
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
+#include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
 
 namespace lumka {
@@ -13,6 +14,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<TraceShapesGame>("language.traceshapes");
     modules.defineGame<RunnerGame>("arcade.simplemario");
+    modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ClockGame>("time.clock");
 }
 
