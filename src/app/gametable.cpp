@@ -4,6 +4,7 @@
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
+#include "core/booksystem/sceneitems/games/arcade/fishing.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
 
 namespace lumka {
@@ -15,6 +16,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<TraceShapesGame>("language.traceshapes");
     modules.defineGame<RunnerGame>("arcade.simplemario");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
+    modules.defineGame<FishingGame>("arcade.fishing");
     modules.defineGame<ClockGame>("time.clock");
 }
 

@@ -1,0 +1,49 @@
+#include "core/booksystem/sceneitems/games/arcade/pond.h"
+
+#include "platform/display/stage.h"
+
+namespace lumka {
+namespace {
+
+constexpr Vec2 kWaterPosition{666, 699};
+constexpr Size kWaterSize{1339, 522};
+constexpr Vec2 kSwayReach{3, 2};
+constexpr int kDegreesPerFrame = 6;
+
+}  // namespace
+
+Pond::Pond(const SceneItem& item) {
+    const auto file = [&](const std::string& name) { return item.resource("fishing/" + name); };
+    const auto addSwaying = [this](Group& parent, Vec2 position, float direction = 1) {
+        return pFloatingObjectsData.emplace_back(Sway{parent.addAt<Group>(position), position, direction}).pImage;
+    };
+    pWaterBackground = addAt<Group>(kWaterPosition);
+    pWaterBackground->add<Image>(file("underthewater.jpg"), kWaterSize);
+    pCopies = {addSwaying(*this, kWaterPosition), addSwaying(*this, kWaterPosition, -1)};
+    pCopies[0]->setMask(file("mask1b.png"));
+    pCopies[1]->setMask(file("mask2b.png"));
+
+    const auto texture = addSwaying(*this, {666, 808})->add<Image>(file("watertexture.png"), Size{1339, 304});
+    texture->blendMode = BlendMode::Multiply;
+    addAt<Image>({666, 121}, file("background.png"), Size{1339, 698});
+    Group& surface = *addAt<Group>({666, 418});
+    addSwaying(surface, {})->add<Image>(file("waterreflex.jpg"), Size{1339, 106})->alpha = 0.5f;
+    surface.setMask(file("reflexmask.png"));
+}
+
+void Pond::ripple() {
+    for (const Ref<Group>& copy : pCopies) {
+        copy->removeChildren();
+        copy->add<Image>(stage().capture(*pWaterBackground, Bounds::around({}, kWaterSize)), kWaterSize);
+    }
+    makeItemsFloat();
+}
+
+void Pond::makeItemsFloat() {
+    pAngle = (pAngle + kDegreesPerFrame) % 360;
+    const Vec2 phase = Vec2::fromAngle(static_cast<float>(pAngle));
+    const Vec2 offset{kSwayReach.x * phase.x, -kSwayReach.y * phase.y};
+    for (const Sway& sway : pFloatingObjectsData) sway.pImage->setPosition(sway.pOriginal + offset * sway.pDirection);
+}
+
+}  // namespace lumka
