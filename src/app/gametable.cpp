@@ -1,4 +1,7 @@
 #include "app/modules.h"
+#include "core/booksystem/sceneitems/games/arcade/fishing.h"
+#include "core/booksystem/sceneitems/games/direction/penalties.h"
+#include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
@@ -17,6 +20,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<RunnerGame>("arcade.simplemario");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<FishingGame>("arcade.fishing");
+    modules.defineGame<PenaltiesGame>("direction.penalties");
     modules.defineGame<ClockGame>("time.clock");
 }
 

@@ -1,0 +1,42 @@
+// Ten penalty kicks: a press on the ball stops the sweeping arrow, holding builds up power, and letting go shoots.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/direction/penaltyshot.h"
+#include "core/booksystem/sceneitems/games/gameabstract.h"
+
+namespace lumka {
+
+class PenaltiesGame : public GameAbstract {
+public:
+    Ref<Group> build(const ItemSource& source) override;
+
+    Ref<Image> pArrow;
+    Ref<Image> pBall;
+    /// One mark for each kick.
+    std::vector<Ref<Image>> pScorinhos;
+
+private:
+    void customStartGame() override;
+    void nextIteration() override;
+
+    Ref<Image> addPicture(Group& parent, const std::string& name, Size size, Vec2 position = {});
+    void buildScore();
+    void resetKeeper();
+    void resetBall();
+    void startArrowRotation();
+    bool onTouchBall(const Touch& touch);
+    void shootBall(float rotation, float power);
+    void dive(const PenaltyShot& shot);
+    void flyBall(const PenaltyShot& shot);
+    void landInNet(const PenaltyShot& shot);
+    void updateScore(PenaltyShot::Outcome outcome);
+
+    Ref<SpineObject> pAnimatedGoal;
+    Ref<Image> pGoalFront;
+    Ref<Group> pGoalKeeper;
+    Ref<Image> pStanding;
+    Ref<Image> pParanding;
+    Handle pBallListener;
+};
+
+}  // namespace lumka

@@ -1,0 +1,32 @@
+// The rules of a penalty kick: where the ball lands, and what the keeper does about it.
+#pragma once
+
+#include <string>
+
+#include "core/namespace.h"
+#include "platform/base/geometry.h"
+#include "platform/base/random.h"
+#include "platform/base/time.h"
+
+namespace lumka {
+
+constexpr Vec2 kPenaltySpot{666, 770};
+constexpr Vec2 kKeeperSpot{666, 430};
+
+struct PenaltyShot {
+    enum class Outcome { Goal, Saved, Post, Out };
+
+    Outcome outcome = Outcome::Saved;
+    Vec2 direction;
+    Vec2 landing;
+    Vec2 keeperTarget;
+    Millis keeperDelay = 0ms;
+
+    /// The net's animation for a goal at this spot.
+    std::string netAnimation() const;
+};
+
+/// `rotation` is in degrees from straight up, and `power` from 1 to 2.
+PenaltyShot takePenalty(float rotation, float power, Random& random);
+
+}  // namespace lumka

@@ -1,0 +1,57 @@
+#include "core/booksystem/sceneitems/games/direction/penalties.h"
+
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+using PenaltiesTest = AppTest;
+
+TEST_F(PenaltiesTest, PlaysTenKicksWithAMissAndThenAgain) {
+    openGame("sunset/penalties");
+    PenaltiesGame& game = *current<PenaltiesGame>();
+    const auto kick = [&](Millis hold) {
+        ASSERT_TRUE(
+            stepUntil([&] { return game.pArrow->isVisible && std::abs(std::abs(game.pArrow->rotation) - 20) < 5; }));
+        const Vec2 ball = centreOf(*game.pBall);
+        press(ball);
+        wait(hold);
+        release(ball);
+        wait(1100ms);
+    };
+    pressPlay();
+    kick(1200ms);
+    EXPECT_EQ(game.pCoins, 0);
+    for (int kicks = 1; kicks < 10; ++kicks) kick(270ms);
+    snap("penalties");
+    const int goals = game.pLevel - 1;
+    EXPECT_GT(goals, 2);
+    EXPECT_EQ(timesPlayed("football_"), goals);
+    EXPECT_EQ(awaitGameOver(), 15 * goals);
+
+    playAgain();
+    EXPECT_EQ(game.pScorinhos.back()->tint, kWhite.withAlpha(0.5f));
+    pressPlay();
+    kick(0ms);
+    EXPECT_EQ(game.pIteration, 1);
+    EXPECT_EQ(game.pCoins, 0);
+    leaveToBoard();
+}
+
+TEST(PenaltyShots, DependOnTheirReach) {
+    using enum PenaltyShot::Outcome;
+    Random random(3);
+    const auto outcome = [&](float rotation, float reach) {
+        return takePenalty(rotation, reach / 390, random).outcome;
+    };
+    EXPECT_EQ(outcome(0, 440), Saved);
+    EXPECT_EQ(outcome(25, 570), Goal);
+    EXPECT_EQ(outcome(0, 570), Post);
+    EXPECT_EQ(outcome(0, 620), Out);
+    int goals = 0;
+    for (int kick = 0; kick < 2000; ++kick) goals += outcome(0, 500) == Goal;
+    EXPECT_NEAR(goals, 1256, 80);
+}
+
+}  // namespace
+}  // namespace lumka
