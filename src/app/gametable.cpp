@@ -8,6 +8,7 @@
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
+#include "core/booksystem/sceneitems/games/sortandclassify/tidyup.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
 
 namespace lumka {
@@ -21,6 +22,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<FishingGame>("arcade.fishing");
     modules.defineGame<PenaltiesGame>("direction.penalties");
+    modules.defineGame<TidyUpGame>("sortandclassify.tidyup");
     modules.defineGame<ClockGame>("time.clock");
 }
 
