@@ -8,6 +8,10 @@
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
+#include "core/booksystem/sceneitems/games/language/traceshapes.h"
+#include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
+#include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
+#include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 #include "core/booksystem/sceneitems/games/sortandclassify/tidyup.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
 
@@ -22,6 +26,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<FishingGame>("arcade.fishing");
     modules.defineGame<PenaltiesGame>("direction.penalties");
+    modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<TidyUpGame>("sortandclassify.tidyup");
     modules.defineGame<ClockGame>("time.clock");
 }
