@@ -1,12 +1,43 @@
 // Runs the app without a window.
 #include <cstdio>
-#include <vector>
 
+#include "drive/bench.h"
 #include "drive/shots.h"
+#include "drive/soak.h"
+
+namespace drive {
+namespace {
+
+int run(const std::vector<std::string>& words) {
+    const auto is = [&](const char* job, std::size_t arguments) {
+        return words.size() == arguments + 1 && words[0] == job;
+    };
+    if (is("shots", 2)) return takeShots(words[1], words[2]) ? 0 : 1;
+    if (is("bench", 1)) {
+        bench(words[1]);
+    } else if (is("places", 1)) {
+        for (const Place& place : placesMatching(words[1])) std::puts(place.name.c_str());
+    } else if (is("soak", 3)) {
+        const std::vector<Place> places = placesMatching(words[1]);
+        const auto place = std::ranges::find(places, words[1], &Place::name);
+        if (place == places.end()) throw std::runtime_error("there is no place " + words[1]);
+        soak(*place, std::chrono::minutes{std::stoi(words[2])}, std::stoull(words[3]));
+    } else {
+        std::fputs("usage: drive shots FOLDER FILTER | bench FILTER | places FILTER | soak PLACE MINUTES SEED\n",
+                   stderr);
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace drive
 
 int main(int count, char** arguments) {
-    const std::vector<std::string> words(arguments + 1, arguments + count);
-    if (words.size() == 3 && words[0] == "shots") return drive::takeShots(words[1], words[2]) ? 0 : 1;
-    std::fputs("usage: drive shots FOLDER FILTER\n", stderr);
-    return 2;
+    try {
+        return drive::run({arguments + 1, arguments + count});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "drive: %s\n", error.what());
+        return 1;
+    }
 }

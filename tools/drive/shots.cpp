@@ -2,117 +2,32 @@
 
 #include <cstdio>
 
-#include "app/gamecatalog.h"
-#include "core/booksystem/config.h"
-#include "core/libs/camera/camerapopup.h"
-#include "core/libs/navigationbuttons/chooselanguage.h"
-#include "core/navigation.h"
-#include "drive/appsimulation.h"
-#include "platform/base/strings.h"
+#include "drive/places.h"
 #include "platform/storage/disk.h"
-#include "scenes/boards.h"
-#include "scenes/gamecompleted/gamecompleted.h"
-#include "scenes/licensesplash.h"
-#include "scenes/mainmenu.h"
-#include "scenes/popups.h"
 
 namespace drive {
 namespace {
 
-using namespace lumka;
-using App = AppSimulation;
-
-struct Shot {
-    std::string name;
-    /// Brings a freshly booted app to the place.
-    std::function<void(App&)> stage;
-    /// How long the place then runs before the picture is taken.
-    Millis settle = 1500ms;
-};
-
-void bootStoreEdition(App& app) {
-    app.boot([](Edition& edition) { edition.flags.platform = "android"; });
-}
-
-void endGame(App& app, int coins, const std::string& language = "en") {
-    gConfig->setLanguage(language);
-    app.openGame("dawn/clock");
-    app.pressPlay();
-    gProgressManager->gameCompleted(*App::current<GameAbstract>(), {coins});
-}
-
-void showOverMenu(const std::string& overlay, SceneParamsPtr params = nullptr) {
-    gotoScene(scenename::kMainMenu);
-    scenes().showOverlay(overlay, {.params = std::move(params)});
-}
-
-std::vector<Shot> screenShots() {
-    using namespace scenename;
-    const auto question = std::make_shared<MessageParams>();
-    question->message = "Shall we stop for today?";
-    question->cancelbuttontext = "No";
-    return {
-        {"splash", [](App&) {}, 2500ms},
-        {"title", [](App&) { gotoScene(kTitle); }},
-        {"title-ru", [](App&) { gConfig->setLanguage("ru"), gotoScene(kTitle); }},
-        {"gate", [](App& app) { bootStoreEdition(app), gotoScene(kTitle), App::current<Title>()->pGate->show([] {}); }},
-        {"menu", [](App&) { gotoScene(kMainMenu); }},
-        {"options",
-         [](App& app) {
-             bootStoreEdition(app), gotoScene(kMainMenu), App::current<MainMenu>()->pOptionsMenu->toggleOptions();
-         }},
-        {"languages", [](App&) { showOverMenu(kChooseLanguage); }},
-        {"copyright", [](App&) { showOverMenu(kCopyrightPopup); }},
-        {"question", [question](App&) { showOverMenu(kGenericPopup, question); }},
-        {"camera", [](App&) { showOverMenu(kCameraPopup); }},
-        {"board-night-ru", [](App&) { gConfig->setLanguage("ru"), fadeToBoard("night"); }},
-        {"album",
-         [](App&) {
-             gProgressManager->placeSticker(*gProgressManager->giveSticker());
-             for (int won = 0; won < 2; ++won) gProgressManager->giveSticker();
-             gotoScene(kAlbum);
-         }},
-        {"sticker", [](App& app) { endGame(app, 75); }, 2s},
-        {"score", [](App& app) { bootStoreEdition(app), endGame(app, 75); }, 7s},
-        {"victory-de", [](App& app) { endGame(app, 75, "de"); }, 7s},
-        {"defeat", [](App& app) { endGame(app, 0); }, 2s},
-    };
-}
-
-std::vector<Shot> allShots() {
-    std::vector<Shot> shots = screenShots();
-    for (const Board& board : kBoards)
-        shots.push_back({"board-" + board.bookId, [&board](App&) { fadeToBoard(board.bookId); }});
-    Simulation reader;
-    reader.startEngine();
-    for (const CatalogEntry& game : listGames()) {
-        shots.push_back(
-            {game.bookId + "-" + game.id, [game](App& app) { app.openGame(game.name()), app.pressPlay(); }, 3s});
-    }
-    return shots;
-}
-
-void take(const Shot& shot, Size screen, const std::string& file) {
-    App app;
+void take(const Place& place, Size screen, const std::string& file) {
+    AppSimulation app;
     app.host.screenPixels = screen;
     app.rendersFromBoot = true;
     app.boot();
-    shot.stage(app);
-    app.wait(shot.settle);
+    place.enter(app);
+    app.wait(place.settle);
     if (!disk::write(file, app.screenshot().encodePng())) throw std::runtime_error("cannot be written");
-    if (!diagnostics().brokenFiles().empty()) throw std::runtime_error(diagnostics().brokenFiles().front());
+    requireNoBrokenFiles();
 }
 
 }  // namespace
 
 bool takeShots(const std::string& folder, const std::string& filter) {
     bool allTaken = true;
-    for (const Shot& shot : allShots()) {
-        if (!contains(shot.name, filter)) continue;
+    for (const Place& place : placesMatching(filter)) {
         for (const auto& [shape, screen] : {std::pair{"tablet", kTabletScreen}, {"phone", kPhoneScreen}}) {
-            const std::string file = folder + "/" + shot.name + "." + shape + ".png";
+            const std::string file = folder + "/" + place.name + "." + shape + ".png";
             try {
-                take(shot, screen, file);
+                take(place, screen, file);
                 std::puts(file.c_str());
             } catch (const std::exception& error) {
                 std::fprintf(stderr, "%s: %s\n", file.c_str(), error.what());

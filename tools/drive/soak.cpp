@@ -1,0 +1,115 @@
+#include "drive/soak.h"
+
+#include <cstdio>
+
+#include "core/libs/navigationbuttons/backbutton.h"
+#include "platform/base/random.h"
+#include "platform/motion/clock.h"
+#include "scenes/gamecompleted/gamecompleted.h"
+
+namespace drive {
+namespace {
+
+using namespace lumka;
+
+/// Small, so that drawing is exercised without taking all the time.
+const std::vector<Size> kScreens{{320, 240}, {320, 200}, {390, 180}};
+/// Long enough for what a game has left behind to show itself.
+constexpr Millis kLongestAbsence = 6s;
+
+class Child {
+public:
+    Child(AppSimulation& app, Random& random) : app_(app), random_(random) {}
+
+    void act() {
+        const int whim = random_.between(1, 2000);
+        if (whim <= 3) return leave(whim);
+        if (whim <= 20) return (void)app_.screenshot();
+        if (whim <= 120) return pinch();
+        if (whim <= 220) return app_.lean({random_.real(-1, 1), random_.real(-1, 1)});
+        if (whim <= 500) return app_.wait(Millis{random_.between(0, 1500)});
+        if (whim <= 600) return scribble();
+        if (whim <= 1150) return drag();
+        app_.tap(spot());
+    }
+
+private:
+    /// Mostly on something that is there, so that games get somewhere; never on the back button.
+    Vec2 spot() {
+        const Size screen = stage().contentSize();
+        Vec2 point{random_.real(0, screen.width), random_.real(0, screen.height)};
+        if (const Ref<Scene> top = scenes().overlay() ? scenes().overlay() : scenes().scene();
+            top && random_.between(1, 4) > 1) {
+            std::vector<Ref<Node>> nodes = findAll<Node>(top->view());
+            std::erase_if(nodes, [](const Ref<Node>& node) { return !node->isVisible; });
+            if (!nodes.empty()) point = Simulation::centreOf(*random_.pick(nodes));
+        }
+        const bool usable =
+            stage().contentArea().contains(point) && !gBackButton->pDisplayGroup->contentBounds().contains(point);
+        return usable ? point : stage().contentCentre();
+    }
+
+    void drag() {
+        const Vec2 from = spot(), to = spot();
+        app_.drag(from, to, random_.between(1, 15));
+    }
+
+    void scribble() {
+        const Vec2 centre = spot();
+        app_.press(spot());
+        for (int moves = random_.between(5, 60); moves > 0; --moves)
+            app_.moveTo(centre + Vec2{random_.real(-80, 80), random_.real(-80, 80)});
+        app_.touch({random_.between(0, 3) == 0 ? TouchPhase::Cancelled : TouchPhase::Ended, centre});
+    }
+
+    void pinch() {
+        app_.press(spot(), 1);
+        drag();
+        app_.moveTo(spot(), 1);
+        app_.release(spot(), 1);
+    }
+
+    void leave(int how) {
+        if (how == 1) return app_.tap(*gBackButton->pDisplayGroup);
+        // With a finger still down.
+        app_.press(spot());
+        how == 2 ? app_.pressKey(KeyEvent::kBack) : app_.suspendAndResume();
+        app_.release(spot());
+    }
+
+    AppSimulation& app_;
+    Random& random_;
+};
+
+/// The screens of one special game share the start of their names.
+std::string areaOf(const std::string& scene) { return scene.starts_with("specialgames.") ? "specialgames" : scene; }
+
+}  // namespace
+
+void soak(const Place& place, Millis length, std::uint64_t seed) {
+    Random random(seed);
+    AppSimulation app;
+    app.rendersFromBoot = true;
+    app.host.print = nullptr;
+    int visits = 0, endings = 0;
+    for (Millis played{}; played < length; played += gameClock().now(), ++visits) {
+        app.host.seed = static_cast<std::uint64_t>(random.between(1, 1 << 30));
+        app.host.screenPixels = random.pick(kScreens);
+        app.boot();
+        place.enter(app);
+        const std::string area = areaOf(scenes().sceneName());
+        Child child(app, random);
+        Ref<Scene> lastEnding;
+        for (Millis lastSeen = gameClock().now();
+             gameClock().now() < std::min(length - played, lastSeen + kLongestAbsence);) {
+            child.act();
+            if (areaOf(scenes().sceneName()) == area) lastSeen = gameClock().now();
+            if (const auto ending = scenes().overlay().as<GameCompleted>(); ending && ending != lastEnding)
+                lastEnding = ending, ++endings;
+        }
+        requireNoBrokenFiles();
+    }
+    std::printf("%-32s %3d visits, %3d games over\n", place.name.c_str(), visits, endings);
+}
+
+}  // namespace drive

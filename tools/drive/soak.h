@@ -1,0 +1,11 @@
+// A seeded random child, who taps, drags, tilts and leaves at any moment.
+#pragma once
+
+#include "drive/places.h"
+
+namespace drive {
+
+/// Starts the app again whenever the child has wandered off. Throws when a file turns out to be missing.
+void soak(const Place& place, Millis length, std::uint64_t seed);
+
+}  // namespace drive
