@@ -128,7 +128,9 @@ const std::map<std::string, Handler> kCallbacks{
     {"pauseVoiceOff", onSounds(&SoundManager::pauseVoiceOff)},
     {"resumeVoiceOff", onSounds(&SoundManager::resumeVoiceOff)},
     {"startEmitter", onItem<EmitterItem>([](EmitterItem& item, Call) { item.start(); })},
-    {"pauseEmitter", onItem<EmitterItem>([](EmitterItem& item, Call) { item.pause(); })},
+    {"pauseEmitter", onItem<SceneItem>([](SceneItem& item, Call) {
+         if (auto* pausable = dynamic_cast<Pausable*>(&item)) pausable->pause();
+     })},
     {"stopEmitter", onItem<EmitterItem>([](EmitterItem& item, Call) { item.stop(); })},
     {"gotoScene", [](Call call) { gBookManager->gotoScene(call.action.text(0)); }},
     {"startReading", [](Call) { gBookManager->startReading(); }},

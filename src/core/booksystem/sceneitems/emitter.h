@@ -1,12 +1,13 @@
 // The item "emitter": a particle effect that actions start, pause and stop.
 #pragma once
 
+#include "core/booksystem/sceneitems/pausable.h"
 #include "core/booksystem/sceneitems/sceneitem.h"
 #include "core/libs/particledesigner.h"
 
 namespace lumka {
 
-class EmitterItem : public SceneItemAbstract {
+class EmitterItem : public SceneItemAbstract, public Pausable {
 public:
     EmitterItem() : SceneItemAbstract("emitter") {}
 
@@ -17,7 +18,7 @@ public:
     }
 
     void start() { pEmitter->start(); }
-    void pause() { pEmitter->pause(); }
+    void pause() override { pEmitter->pause(); }
     void stop() { pEmitter->stop(); }
 
     Ref<Emitter> pEmitter;
