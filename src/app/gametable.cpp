@@ -2,6 +2,7 @@
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
+#include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
@@ -19,6 +20,7 @@ namespace lumka {
 
 void defineGames(ItemModules& modules) {
     // By the `gamemodule` that a book's scene names.
+    modules.defineGame<MazeWithGravity>("direction.mazewithgravity");
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<TraceShapesGame>("language.traceshapes");

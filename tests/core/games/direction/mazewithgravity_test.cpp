@@ -1,0 +1,79 @@
+#include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
+
+#include "core/booksystem/sceneitems/games/direction/mazedrawing.h"
+#include "platform/base/random.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+constexpr float kPitch = 200;
+
+class MazeWithGravityTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        openGame("sunset/maze");
+        game = current<MazeWithGravity>();
+        pressPlay();
+    }
+
+    void awaitRound(int round) {
+        ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
+    }
+
+    /// Leans towards a point of the maze, and against the ball's speed, until the ball is there or has won.
+    void rollTo(Vec2 point) {
+        Vec2 last = game->pBall->position();
+        ASSERT_TRUE(stepUntil([&] {
+            const Vec2 now = game->pBall->position();
+            const Vec2 pull = (point - now) / 60 - (now - std::exchange(last, now)) / 3;
+            lean(pull.length() > 1 ? pull.normalized() : pull);
+            return game->pGameFinished || distance(now, point) < 25;
+        }));
+    }
+
+    void solve() {
+        for (const MazePlace place : game->pMaze.pPath) rollTo(cellCentre(place, kPitch));
+        rollTo(cellCentre(game->pMaze.pPath.back().neighbour(Side::East), kPitch));
+    }
+
+    Ref<MazeWithGravity> game;
+};
+
+TEST_F(MazeWithGravityTest, PlaysToTheEndWithAWrongTurnAndThenAgain) {
+    lean({-1, -1});
+    wait(2s);
+    EXPECT_EQ(coinsEarned(), 0);
+    for (int round = 1; round <= 5; ++round) {
+        awaitRound(round);
+        snap("maze-round" + std::to_string(round));
+        solve();
+        EXPECT_EQ(coinsEarned(), 70 * round);
+    }
+    EXPECT_EQ(game->pAccelerometerInstructions->alpha, 0);
+    EXPECT_EQ(awaitGameOver(), 350);
+    playAgain();
+    pressPlay();
+    awaitRound(1);
+    solve();
+    EXPECT_EQ(game->pCoins, 70);
+    leaveToBoard();
+}
+
+TEST_F(MazeWithGravityTest, NoTiltTakesTheBallThroughAWallOrPastTheTarget) {
+    awaitRound(1);
+    Random random(3);
+    for (int jolt = 0; jolt < 150 && game->pIteration < 5; ++jolt) {
+        lean({static_cast<float>(random.between(-1, 1)), static_cast<float>(random.between(-1, 1))});
+        for (int frames = random.between(5, 90); frames > 0; --frames) {
+            step();
+            const Vec2 at = game->pBall->position() / kPitch;
+            const MazePlace place{static_cast<int>(std::lround(at.y)) + 1, static_cast<int>(std::lround(at.x)) + 1};
+            ASSERT_TRUE(game->pMaze.contains(place) || place == game->pMaze.pPath.back().neighbour(Side::East));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumka
