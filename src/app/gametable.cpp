@@ -2,6 +2,7 @@
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
+#include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 #include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
@@ -20,6 +21,7 @@ namespace lumka {
 
 void defineGames(ItemModules& modules) {
     // By the `gamemodule` that a book's scene names.
+    modules.defineGame<CatchFallingObjects>("arcade.catchfallingobjects");
     modules.defineGame<MazeWithGravity>("direction.mazewithgravity");
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
