@@ -17,14 +17,14 @@ namespace lumka {
 void defineGames(ItemModules& modules) {
     // By the `gamemodule` that a book's scene names.
     modules.defineGame<CatchFallingObjects>("arcade.catchfallingobjects");
-    modules.defineGame<MazeWithGravity>("direction.mazewithgravity");
-    modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
-    modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
-    modules.defineGame<TraceShapesGame>("language.traceshapes");
-    modules.defineGame<RunnerGame>("arcade.simplemario");
-    modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<FishingGame>("arcade.fishing");
+    modules.defineGame<RunnerGame>("arcade.simplemario");
+    modules.defineGame<MazeWithGravity>("direction.mazewithgravity");
     modules.defineGame<PenaltiesGame>("direction.penalties");
+    modules.defineGame<TraceShapesGame>("language.traceshapes");
+    modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
+    modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
+    modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<TidyUpGame>("sortandclassify.tidyup");
     modules.defineGame<ClockGame>("time.clock");
