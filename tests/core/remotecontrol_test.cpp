@@ -1,0 +1,235 @@
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "core/booksystem/libs/remotecontrol/base64.h"
+#include "core/booksystem/libs/remotecontrol/remoter.h"
+#include "platform/base/random.h"
+#include "platform/base/strings.h"
+#include "platform/physics/physics.h"
+#include "platform/widgets/textinput.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+using Protocol = Socket::Protocol;
+
+/// The device's side, on the system's sockets alone.
+class Phone {
+public:
+    Phone(Protocol protocol, int port)
+        : udp_(protocol == Protocol::Udp), socket_(::socket(AF_INET, udp_ ? SOCK_DGRAM : SOCK_STREAM, 0)) {
+        const sockaddr_in server{.sin_family = AF_INET,
+                                 .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                 .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const int on = 1;
+        ::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        if (udp_) say("cmd=hello");
+    }
+    ~Phone() { ::close(socket_); }
+
+    void sendBytes(const std::string& bytes) const {
+        EXPECT_EQ(::send(socket_, bytes.data(), bytes.size(), 0), std::ssize(bytes));
+    }
+    void say(const std::string& message) const { sendBytes(udp_ ? message : message + '\n'); }
+    /// Adds what has arrived to `heard`, one message a line.
+    void listen() {
+        std::array<char, 65536> buffer{};
+        for (ssize_t count; (count = ::recv(socket_, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0;) {
+            heard.append(buffer.data(), static_cast<std::size_t>(count)).append(udp_ ? "\n" : "");
+        }
+    }
+
+    std::string heard;
+
+private:
+    bool udp_;
+    int socket_;
+};
+
+class RemoteControl : public AppTest {
+protected:
+    void connect(Protocol protocol) {
+        host.facts.isSimulator = true;
+        boot();
+        remoter = stage().own<Remoter>();
+        ASSERT_TRUE(remoter->startService(protocol, 0));
+        phone.emplace(protocol, remoter->port());
+        hearUntil("cmd=screenInfo w=1280 h=800 orientation=landscapeRight\n");
+    }
+    void soon(const std::function<bool()>& done) {
+        require([&] { return std::this_thread::sleep_for(1ms), done(); }, "the network", 2min);
+    }
+    /// Gives all that the phone has heard since the last call.
+    std::string hearUntil(const std::string& ending) {
+        soon([&] { return phone->listen(), phone->heard.ends_with(ending); });
+        return std::exchange(phone->heard, {});
+    }
+    /// Returns once all that was sent before has been handled.
+    void catchUp() {
+        phone->say("cmd=tuner Volume=" + std::to_string(++echoes));
+        soon([&] { return phone->listen(), remoter->getTunerVolume() == echoes; });
+    }
+
+    Ref<Remoter> remoter;
+    std::optional<Phone> phone;
+    int echoes = 0;
+};
+
+TEST_F(RemoteControl, APhoneTiltsTheMazesBallAndGetsAPictureOfIt) {
+    for (const Protocol protocol : {Protocol::Tcp, Protocol::Udp}) {
+        connect(protocol);
+        openGame("sunset/maze");
+        pressPlay();
+        wait(2s);
+        const auto positions = [] {
+            std::vector<Vec2> all;
+            for (const auto& image : findAll<Image>(*current<GameAbstract>()->pGameGroup)) {
+                if (contains(image->fileName(), "maze/")) all.push_back(image->position());
+            }
+            return all;
+        };
+        const auto atRest = positions();
+        phone->say("cmd=accelerometer xGravity=-0.5 yGravity=-1 zGravity=nan");
+        catchUp();
+        wait(1s);
+        EXPECT_EQ(physics().gravity(), (Vec2{9.8f, 4.9f})) << "the platform's own readings do not get through";
+        EXPECT_NE(positions(), atRest);
+
+        startRendering();
+        phone->say("cmd=screenCap");
+        const auto lines = split(hearUntil("f=EOF\n"), "\n");
+        EXPECT_EQ(lines.front(), "fname=screen.jpg");
+        EXPECT_EQ(lines.at(1).size(), 690u);
+        std::string jpeg;
+        for (std::size_t i = 1; i + 2 < lines.size(); ++i) jpeg += base64::decode(lines[i].substr(6));
+        EXPECT_EQ(Bitmap::decode(jpeg).value_or(Bitmap{}).width, 1280);
+    }
+}
+
+TEST_F(RemoteControl, TextFieldsOpenThePhonesKeyboardAndTakeItsText) {
+    connect(Protocol::Tcp);
+    std::string phases;
+    const auto note = [&](const Command& input) { phases += input.text("phase") + ":" + input.text("text") + " "; };
+    const auto first = remoter->textFields()
+                           .createTextField(stage(), {.position = {10, 20.5f}, .text = "a\"\ncmd=bye"}, note)
+                           .as<Label>();
+    const auto second = remoter->textFields().createTextField(stage(), {.position = {10, 100}}).as<Label>();
+
+    phone->say("cmd=touch name=touch id=7 phase=began x=50 y=30");
+    EXPECT_EQ(hearUntil("16\n"), "cmd=openInput text=\"a\" cmd=bye\" w=100 h=22 x=10 y=20.5 fontsize=16\n");
+    phone->say("cmd=userInput phase=editing text='two words'");
+    catchUp();
+    EXPECT_EQ(first->text(), "two words");
+
+    setKeyboardFocus(second.get());
+    EXPECT_TRUE(hearUntil("16\n").starts_with("cmd=closeInput\ncmd=openInput text=\"\""));
+    phone->say("cmd=userInput phase=ended text=late");
+    phone->say("cmd=userInput phase=submitted text=done");
+    hearUntil("cmd=closeInput\n");
+    EXPECT_EQ(first->text() + " " + second->text(), "late done");
+    EXPECT_EQ(phases, "editing:two words ended: ");
+
+    tap(*first);
+    first->removeSelf();
+    hearUntil("cmd=closeInput\n");
+}
+
+TEST_F(RemoteControl, AForwardedTouchStaysWithTheNodeThatTookItUntilThatIsRemoved) {
+    struct Grabber : Rect, TouchMethod {
+        Grabber() : Rect({100, 100}) {}
+        bool touch(const Touch& event) override { return takeFocus(event), true; }
+    };
+    connect(Protocol::Tcp);
+    ASSERT_TRUE(remoter->startService()) << "a second start takes nothing over twice";
+    phone.emplace(Protocol::Tcp, remoter->port());
+    std::string heard;
+    const auto grabber = stage().addAt<Grabber>({100, 100});
+    grabber->onTouch([&](const Touch&) { return heard += 'g', true; });
+    stage().onTouch([&](const Touch&) { return heard += 's', true; });
+    for (const char* touch : {"id=a phase=began x=100", "id=a phase=moved x=900", "id=b phase=began x=100"}) {
+        phone->say(std::string{"cmd=touch name=touch y=100 "} + touch);
+    }
+    catchUp();
+    grabber->removeSelf();
+    phone->say("cmd=touch name=touch y=100 id=a phase=moved x=100");
+    catchUp();
+    EXPECT_EQ(heard, "gss");
+
+    input().post(SystemEvent::Exit);
+    step();
+    EXPECT_EQ(remoter->port(), 0);
+    EXPECT_FALSE(input().focusReplacement);
+}
+
+TEST_F(RemoteControl, RandomTruncatedAndOverlongLinesDoNoHarm) {
+    connect(Protocol::Tcp);
+    openGame("sunset/maze");
+    pressPlay();
+    tap(*remoter->textFields().createTextField(stage(), {.position = {300, 300}}));
+    const std::vector<std::string> lines{"cmd=touch name=touch phase=began id=1 x=1e38 y=-1e38",
+                                         "cmd=accelerometer xGravity=1e38 yGravity=inf",
+                                         "cmd=userInput phase=editing text=\"\xff\xc3 x\"",
+                                         "cmd=showTouchPoint value=true",
+                                         "cmd=heading a='",
+                                         "fname=x",
+                                         "fdata=QUJD",
+                                         "f=EOF",
+                                         "cmd=screenCap"};
+    Random random(3);
+    for (int i = 0; i < 4000; ++i) {
+        std::string line = random.pick(lines);
+        if (i % 2 == 0) line.resize(static_cast<std::size_t>(random.between(1, static_cast<int>(line.size()))));
+        if (i % 3 == 0) random.pick(line) = static_cast<char>(random.between(0, 255));
+        phone->say(line);
+        if (i % 100 == 0) catchUp();
+    }
+    phone->sendBytes("cmd=tuner Frequency=1 ");
+    for (int i = 0; i < 10; ++i) phone->sendBytes(std::string(20000, 'x')), step();
+    phone->say(" cmd=tuner Frequency=2");
+    wait(1s);
+    EXPECT_EQ(remoter->getTunerFrequency(), std::nullopt) << "no piece of an overlong line counts";
+    catchUp();
+    phone.reset();
+    soon([&] { return wasPrinted("**** client disconnected"); });
+}
+
+TEST_F(RemoteControl, OurOwnClientsSendFilesAndAPeerThatNeverReadsIsDropped) {
+    const auto server = linenet::createTCPServer(stage());
+    ASSERT_TRUE(server->startServer(0, true));
+    EXPECT_FALSE(linenet::createTCPServer(stage())->startServer(server->port(), true)) << "the port is taken";
+    const auto client = linenet::createTCPClient(stage());
+    ASSERT_TRUE(client->connect({"127.0.0.1", server->port()}));
+    std::string received;
+    server->onFile = [&](const linenet::FileRecord& file) { received = file.data; };
+    client->sendFile("resource/common/restart.png");
+    soon([&] { return received == files().read("resource/common/restart.png"); });
+    client->close();
+    soon([&] { return !server->getpeername(); });
+
+    phone.emplace(Protocol::Tcp, server->port());
+    soon([&] { return server->getpeername().has_value(); });
+    soon([&] { return server->sendMsg(std::string(1 << 20, 'x')), !server->getpeername(); });
+
+    const auto silent = linenet::createUDPServer(stage());
+    ASSERT_TRUE(silent->startServer(0, true));
+    EXPECT_FALSE(linenet::createUDPClient(stage())->connect({"127.0.0.1", silent->port()}, 20ms));
+}
+
+TEST(RemoteMessages, QuotedValuesBeatBareOnesAndAddressesAreSplit) {
+    const std::map<std::string, std::string> expected{{"cmd", "x"}, {"a", "last b=c"}, {"b", "c\""}, {"n", "1"}};
+    EXPECT_EQ(ParseArgs(R"(cmd = x a=bare a='first' a="last b=c" n=1>2 n=3)").values, expected);
+    EXPECT_EQ(base64::encode("Lumk"), "THVtaw==");
+    for (const auto& [url, port] : std::map<std::string, std::optional<int>>{
+             {"https://h/a:1", 443}, {"h", 80}, {"ftp://h:21/", 21}, {"h:x", {}}}) {
+        EXPECT_EQ(linenet::getAddrPortFromURL(url).host, "h");
+        EXPECT_EQ(linenet::getAddrPortFromURL(url).port, port);
+    }
+}
+
+}  // namespace
+}  // namespace lumka
