@@ -4,6 +4,7 @@
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
 #include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
+#include "core/booksystem/sceneitems/games/language/chooseimage.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
@@ -21,6 +22,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<RunnerGame>("arcade.simplemario");
     modules.defineGame<MazeWithGravity>("direction.mazewithgravity");
     modules.defineGame<PenaltiesGame>("direction.penalties");
+    modules.defineGame<ChooseImageGame>("language.chooseimage");
     modules.defineGame<TraceShapesGame>("language.traceshapes");
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");

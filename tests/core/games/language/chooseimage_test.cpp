@@ -1,0 +1,55 @@
+#include "core/booksystem/sceneitems/games/language/chooseimage.h"
+
+#include <set>
+
+#include "core/booksystem/config.h"
+#include "core/booksystem/libs/localize.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+class ChooseImageTest : public AppTest {
+protected:
+    void open(const std::string& language) {
+        gConfig->setLanguage(language);
+        openGame("day/words");
+        game = current<ChooseImageGame>();
+        pressPlay();
+    }
+
+    Ref<ChooseImageGame> game;
+};
+
+TEST_F(ChooseImageTest, AsksNewWordsInChangingPlacesAndPlaysAgain) {
+    open("de");
+    std::set<std::string> words;
+    std::set<float> places;
+    for (int play = 0; play < 2; ++play) {
+        tap(*game->pObjects.back());
+        EXPECT_EQ(timesPlayed("wrong.mp3"), play + 1);
+        wait(600ms);
+        for (int round = 1; round <= game->pIterations; ++round) {
+            ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
+            EXPECT_TRUE(words.insert(game->pText->text()).second);
+            places.insert(game->pObjects.front()->x);
+            tap(*game->pObjects.front());
+        }
+        EXPECT_EQ(awaitGameOver(), 0);
+        playAgain();
+        pressPlay();
+    }
+    EXPECT_EQ(places.size(), 3u);
+    EXPECT_EQ(timesPlayed("speech/en/word_"), static_cast<int>(words.size()) + 1);
+    leaveToBoard();
+}
+
+TEST_F(ChooseImageTest, AnEnglishChildHearsSpanishAsOftenAsItAsks) {
+    open("en");
+    tap(*game->pAudioButton);
+    tap(*game->pText->pDisplayGroup);
+    EXPECT_EQ(timesPlayed("speech/es/word_"), 3);
+}
+
+}  // namespace
+}  // namespace lumka
