@@ -38,12 +38,20 @@ void Canvas::begin(Size targetPixels, float pixelsPerUnit) {
 void Canvas::image(Texture& texture, const Bounds& uv, const Bounds& area, Color tint, const DrawState& state) {
     const Pixel color = premultiplied(tint, state.alpha);
     if (color == kClear || !trace(cornersOf(area), state.transform, kFeather)) return;
-    useMaterial(texture, state);
+    const bool upright = state.transform.b == 0 && state.transform.c == 0;
+    Material material = state.material;
+    // Both spare a software renderer most of its work on a background, and are not worth a batch for anything small.
+    if (const Bounds onTarget = state.transform * area; upright && onTarget.width() >= target_.width / 2) {
+        material.solid = color.a == 255 && material.maskCount == 0 && material.blend == BlendMode::Normal;
+        material.pixelExact = uv == kWholeTexture && onTarget.size() == texture.size() &&
+                              onTarget.xMin == std::round(onTarget.xMin) && onTarget.yMin == std::round(onTarget.yMin);
+    }
+    useMaterial(texture, material);
     const auto uvs = cornersOf(uv);
     for (std::size_t i = 0; i < uvs.size(); ++i) corners_[i].uv = uvs[i];
 
     // Upright edges need no softening, and pictures that touch would show a seam.
-    if (state.transform.b != 0 || state.transform.c != 0) return fillCorners({}, color);
+    if (!upright) return fillCorners({}, color);
     const auto corner = [&](std::size_t i) { return corners_[i].shifted(0, color); };
     triangle(corner(0), corner(1), corner(2));
     triangle(corner(0), corner(2), corner(3));
@@ -53,7 +61,7 @@ void Canvas::fill(std::span<const Vec2> outline, std::span<const std::uint32_t> 
                   const DrawState& state) {
     const Pixel paint = premultiplied(color, state.alpha);
     if (paint == kClear || outline.size() < 3 || !trace(outline, state.transform, kFeather)) return;
-    useMaterial(*textures().white(), state);
+    useMaterial(*textures().white(), state.material);
     fillCorners(triangles, paint);
 }
 
@@ -62,7 +70,7 @@ void Canvas::stroke(std::span<const Vec2> points, bool closed, float width, Colo
     // A hair line is drawn one pixel wide, and fainter for it.
     const Pixel paint = premultiplied(color, state.alpha * std::min(pixels, 1.f));
     if (paint == kClear || points.size() < 2 || !trace(points, state.transform, pixels + 1)) return;
-    useMaterial(*textures().white(), state);
+    useMaterial(*textures().white(), state.material);
     computeMitres(closed);
     const float core = std::max(pixels / 2 - kFeather, 0.f);
     const float edge = core + 2 * kFeather;
@@ -120,8 +128,7 @@ void Canvas::band(Rail from, Rail to, bool closed) {
     }
 }
 
-void Canvas::useMaterial(Texture& texture, const DrawState& state) {
-    Material material = state.material;
+void Canvas::useMaterial(Texture& texture, Material material) {
     material.texture = &texture;
     if (batches_.empty() || batches_.back().material != material) batches_.push_back({material});
 }

@@ -27,6 +27,10 @@ struct Material {
     Texture* texture = nullptr;
     BlendMode blend = BlendMode::Normal;
     float brightness = 0;
+    /// Nothing but the texture itself can let what lies below show through.
+    bool solid = false;
+    /// Each texel falls on exactly one pixel.
+    bool pixelExact = false;
     std::size_t maskCount = 0;
     std::array<Mask, kMostMasks> masks;
 
@@ -89,7 +93,7 @@ private:
     void computeMitres(bool closed);
     void fillCorners(std::span<const std::uint32_t> triangles, Pixel color);
     void band(Rail from, Rail to, bool closed);
-    void useMaterial(Texture& texture, const DrawState& state);
+    void useMaterial(Texture& texture, Material material);
     void triangle(const Vertex& a, const Vertex& b, const Vertex& c);
 
     Size target_;

@@ -85,9 +85,10 @@ void setMatrix(GLint uniform, const Affine& m) {
 
 GpuTexture::GpuTexture(const Bitmap& bitmap, bool mipmapped)
     : width(bitmap.width), height(bitmap.height), name(makeTexture(width, height, bitmap.pixels.data())) {
+    opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
     if (!mipmapped) return;
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    shrinkFilter = GL_LINEAR_MIPMAP_NEAREST;
 }
 
 GpuTexture::GpuTexture(int columns, int rows)

@@ -22,6 +22,8 @@ struct GpuTexture {
     int height;
     GLuint name = 0;
     GLuint framebuffer = 0;
+    GLint shrinkFilter = GL_LINEAR;
+    bool opaque = false;
 };
 
 /// The shader for one number of masks, with or without the brightness filter.

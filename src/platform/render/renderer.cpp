@@ -68,7 +68,7 @@ std::shared_ptr<GpuTexture> Renderer::freeTarget(int width, int height) {
     return targets_.emplace_back(std::make_shared<GpuTexture>(width, height));
 }
 
-bool Renderer::bind(Texture& texture, std::size_t unit) {
+bool Renderer::bind(Texture& texture, std::size_t unit, bool pixelExact) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     if (!texture.gpu_) {
         const auto bitmap = texture.fetch();
@@ -76,6 +76,8 @@ bool Renderer::bind(Texture& texture, std::size_t unit) {
         texture.gpu_ = std::make_shared<GpuTexture>(*bitmap, canMipmap_ && bitmap->width <= kWidestMipmapped);
     }
     glBindTexture(GL_TEXTURE_2D, texture.gpu_->name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, pixelExact ? GL_NEAREST : texture.gpu_->shrinkFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, pixelExact ? GL_NEAREST : GL_LINEAR);
     return true;
 }
 
@@ -88,17 +90,17 @@ void Renderer::draw(const Canvas& canvas, const Affine& pixelToClip) {
     for (const GLuint attribute : {Program::kPosition, Program::kUv, Program::kColor}) {
         glEnableVertexAttribArray(attribute);
     }
-    glEnable(GL_BLEND);
 
     int first = 0;
     for (const auto& [material, vertexCount] : canvas.batches()) {
-        bool complete = bind(*material.texture, 0);
+        bool complete = bind(*material.texture, 0, material.pixelExact);
         for (std::size_t i = 0; i < material.maskCount; ++i) complete &= bind(*material.masks[i].texture, i + 1);
         if (complete) {
             const bool brightened = material.brightness > 0;
             auto& program = programs_[{material.maskCount, brightened}];
             if (!program) program = std::make_unique<Program>(material.maskCount, brightened);
             program->use(material, pixelToClip);
+            material.solid&& material.texture->gpu_->opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
             setBlend(material.blend);
             glDrawArrays(GL_TRIANGLES, first, vertexCount);
         }

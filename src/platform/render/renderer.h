@@ -26,7 +26,7 @@ public:
 
 private:
     void draw(const Canvas& canvas, const Affine& pixelToClip);
-    bool bind(Texture& texture, std::size_t unit);
+    bool bind(Texture& texture, std::size_t unit, bool pixelExact = false);
     std::shared_ptr<GpuTexture> freeTarget(int width, int height);
 
     std::map<std::pair<std::size_t, bool>, std::unique_ptr<Program>> programs_;
