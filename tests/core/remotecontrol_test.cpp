@@ -6,6 +6,7 @@
 
 #include "core/booksystem/libs/remotecontrol/base64.h"
 #include "core/booksystem/libs/remotecontrol/remoter.h"
+#include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/physics/physics.h"
@@ -86,19 +87,13 @@ TEST_F(RemoteControl, APhoneTiltsTheMazesBallAndGetsAPictureOfIt) {
         openGame("sunset/maze");
         pressPlay();
         wait(2s);
-        const auto positions = [] {
-            std::vector<Vec2> all;
-            for (const auto& image : findAll<Image>(*current<GameAbstract>()->pGameGroup)) {
-                if (contains(image->fileName(), "maze/")) all.push_back(image->position());
-            }
-            return all;
-        };
-        const auto atRest = positions();
+        const Image& ball = *current<MazeWithGravity>()->pBall;
+        const Vec2 atRest = ball.position();
         phone->say("cmd=accelerometer xGravity=-0.5 yGravity=-1 zGravity=nan");
         catchUp();
         wait(1s);
         EXPECT_EQ(physics().gravity(), (Vec2{9.8f, 4.9f})) << "the platform's own readings do not get through";
-        EXPECT_NE(positions(), atRest);
+        EXPECT_GT(distance(ball.position(), atRest), 10);
 
         startRendering();
         phone->say("cmd=screenCap");

@@ -61,7 +61,7 @@ TEST_F(MazeWithGravityTest, PlaysToTheEndWithAWrongTurnAndThenAgain) {
     leaveToBoard();
 }
 
-TEST_F(MazeWithGravityTest, NoTiltTakesTheBallThroughAWallOrPastTheTarget) {
+TEST_F(MazeWithGravityTest, UnderAnyTiltTheBallLeavesOnlyByTheExit) {
     awaitRound(1);
     Random random(3);
     for (int jolt = 0; jolt < 150 && game->pIteration < 5; ++jolt) {
