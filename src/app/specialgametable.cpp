@@ -5,11 +5,13 @@
 #include "specialgames/makecake/mixerstep.h"
 #include "specialgames/makecake/ovenstep.h"
 #include "specialgames/makecake/pouring.h"
+#include "specialgames/brushteeth/brushteeth.h"
 #include "specialgames/specialgame.h"
 
 namespace lumka {
 
 void defineSpecialGames() {
+    scenes().define<BrushTeeth>("specialgames.brushteeth.brushteeth");
     // The way into a game that is played again.
     scenes().define<ReloadScene>(scenename::kReloadScene);
 
