@@ -1,17 +1,19 @@
 #include "app/modules.h"
 #include "core/navigation.h"
+#include "specialgames/brushteeth/brushteeth.h"
+#include "specialgames/gardengrowing/gardengrowing.h"
 #include "specialgames/makecake/decorationstep.h"
 #include "specialgames/makecake/eggstep.h"
 #include "specialgames/makecake/mixerstep.h"
 #include "specialgames/makecake/ovenstep.h"
 #include "specialgames/makecake/pouring.h"
-#include "specialgames/brushteeth/brushteeth.h"
 #include "specialgames/specialgame.h"
 
 namespace lumka {
 
 void defineSpecialGames() {
     scenes().define<BrushTeeth>("specialgames.brushteeth.brushteeth");
+    scenes().define<GardenGrowing>("specialgames.gardengrowing.gardengrowing");
     // The way into a game that is played again.
     scenes().define<ReloadScene>(scenename::kReloadScene);
 
