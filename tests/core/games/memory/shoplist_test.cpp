@@ -1,0 +1,92 @@
+#include "core/booksystem/sceneitems/games/memory/shoplist.h"
+
+#include <set>
+
+#include "core/libs/instructions/drag.h"
+#include "core/libs/instructions/tap.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+class ShopListTest : public AppTest {
+protected:
+    static Ref<ShopListGame> game() { return current<ShopListGame>(); }
+
+    void awaitShelf() {
+        require([] { return !game()->pGameFinished && !game()->pShowingList; }, "the shelf to open");
+    }
+
+    void carry(int kind, float besideBasket = 0) {
+        drag(centreOf(*game()->pDraggableObjects.at(static_cast<std::size_t>(kind - 1))),
+             game()->pBasket->contentPosition() + Vec2{besideBasket, 0});
+    }
+
+    void buyTheList() {
+        for (const ShoppingEntry& entry : game()->pSolution) {
+            for (int i = 0; i < entry.pNumber; ++i) carry(entry.pId);
+        }
+    }
+
+    void check() {
+        tap(*game()->pCheckButton->pDisplayGroup);
+        require([] { return game()->pGameFinished; }, "the verdict");
+    }
+};
+
+TEST_F(ShopListTest, PlaysToTheEndWithAMistakeAndThenAgain) {
+    openGame("sunset/shoplist");
+    pressPlay();
+    carry(1);
+    awaitShelf();
+    EXPECT_EQ(timesPlayed("snap.mp3"), 0);
+    EXPECT_EQ(timesPlayed("eu_memorizelist0"), 2);
+    EXPECT_TRUE(game()->pInstructions.as<DragHint>());
+    buyTheList();
+    EXPECT_TRUE(game()->pInstructions.as<TapHint>());
+    wait(1s);
+    snap("shoplist-basket");
+    carry(game()->pSolution.front().pId % 4 + 1);
+    check();
+    EXPECT_TRUE(game()->pKO->isVisible);
+
+    for (const std::size_t kinds : {1u, 2u, 2u, 3u, 3u}) {
+        wait(4s);
+        snap("shoplist-list");
+        awaitShelf();
+        EXPECT_EQ(game()->pSolution.size(), kinds);
+        buyTheList();
+        check();
+        EXPECT_TRUE(game()->pOK->isVisible);
+    }
+    EXPECT_EQ(awaitGameOver(), 150);
+    EXPECT_EQ(coinsEarned(), 150);
+
+    playAgain();
+    pressPlay();
+    awaitShelf();
+    EXPECT_TRUE(game()->pInstructions.as<DragHint>());
+    const ShopListGame::Tally& tally = game()->pTotalList.back();
+    carry(4, 301);
+    EXPECT_EQ(tally.pText->text(), "x 0");
+    wait(1s);
+    carry(4, 300);
+    // Caught on its way in, it does not count again.
+    tap(game()->pBasket->contentPosition() + Vec2{240, 0});
+    EXPECT_EQ(tally.pText->text(), "x 1");
+    leaveToBoard();
+}
+
+TEST_F(ShopListTest, LateListsAskForFourDifferentKindsOrAllThatTheShelfHas) {
+    for (const int onShelf : {2, 4, 6}) {
+        std::set<int> kinds;
+        for (const ShoppingEntry& entry : drawShoppingList(shoppingRound(9), onShelf)) {
+            kinds.insert(entry.pId);
+            EXPECT_TRUE(entry.pNumber == 1 || entry.pNumber == 2);
+        }
+        EXPECT_EQ(std::ssize(kinds), std::min(onShelf, 4));
+    }
+}
+
+}  // namespace
+}  // namespace lumka
