@@ -8,13 +8,10 @@
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
+#include "core/booksystem/sceneitems/games/memory/shoplist.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 #include "core/booksystem/sceneitems/games/sortandclassify/tidyup.h"
-#include "core/booksystem/sceneitems/games/language/traceshapes.h"
-#include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
-#include "core/booksystem/sceneitems/games/memory/shoplist.h"
-#include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
 
 namespace lumka {
@@ -27,12 +24,10 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<MazeWithGravity>("direction.mazewithgravity");
     modules.defineGame<PenaltiesGame>("direction.penalties");
     modules.defineGame<ChooseImageGame>("language.chooseimage");
-    modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
-    modules.defineGame<ShopListGame>("memory.shoplist");
-    modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<TraceShapesGame>("language.traceshapes");
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
+    modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<TidyUpGame>("sortandclassify.tidyup");

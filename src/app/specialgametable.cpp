@@ -7,6 +7,7 @@
 #include "specialgames/makecake/mixerstep.h"
 #include "specialgames/makecake/ovenstep.h"
 #include "specialgames/makecake/pouring.h"
+#include "specialgames/sheepcounting/sheepcounting.h"
 #include "specialgames/specialgame.h"
 
 namespace lumka {
@@ -25,6 +26,7 @@ void defineSpecialGames() {
     scenes().define<DecorationStepFor<kCakeCreams>>(cakescene::kCream);
     scenes().define<DecorationStepFor<kCakeToppings>>(cakescene::kTopping);
     scenes().define<DecorationStepFor<kCakeDecorations>>(cakescene::kDecoration);
+    scenes().define<SheepCounting>(SheepCounting::kSceneName);
 }
 
 }  // namespace lumka
