@@ -9,6 +9,11 @@
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
+#include "core/booksystem/sceneitems/games/direction/penalties.h"
+#include "core/booksystem/sceneitems/games/language/animalscale.h"
+#include "core/booksystem/sceneitems/games/language/traceshapes.h"
+#include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
+#include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 #include "core/booksystem/sceneitems/games/sortandclassify/tidyup.h"
@@ -31,6 +36,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<TidyUpGame>("sortandclassify.tidyup");
+    modules.defineGame<AnimalScaleTool>("language.scalefactor");
     modules.defineGame<ClockGame>("time.clock");
 }
 

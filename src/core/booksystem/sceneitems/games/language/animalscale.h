@@ -1,0 +1,33 @@
+// An author's tool: it shows each animal beside the bear, and a slider tries other sizes for it. It never ends.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/libs/assetsdata.h"
+#include "core/libs/shuffledcycle.h"
+
+namespace lumka {
+
+class AnimalScaleTool : public GameAbstract {
+public:
+    Ref<Group> build(const ItemSource& source) override;
+
+    Ref<SpineObject> pReference;
+    /// The animal being scaled.
+    Ref<SpineObject> pAnimal;
+    /// The knob.
+    Ref<Node> pSlider;
+
+private:
+    void nextIteration() override;
+
+    void buildSlider();
+    void followSlider();
+    /// From 0 at the left end of the track to 2 at the right.
+    float factor() const;
+
+    ShuffledCycle<AssetsData::Spine> pDiccionary;
+    /// The name and the original scale of `pAnimal`.
+    AssetsData::Spine pShown;
+};
+
+}  // namespace lumka
