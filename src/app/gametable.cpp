@@ -15,6 +15,7 @@
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
+#include "core/booksystem/sceneitems/games/nature/photosafari.h"
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 #include "core/booksystem/sceneitems/games/sortandclassify/tidyup.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
@@ -37,6 +38,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<TidyUpGame>("sortandclassify.tidyup");
     modules.defineGame<AnimalScaleTool>("language.scalefactor");
+    modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<ClockGame>("time.clock");
 }
 

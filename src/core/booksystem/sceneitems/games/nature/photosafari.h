@@ -1,0 +1,60 @@
+// The photo safari: animals pop out of the landscape, and the child photographs the wanted one by touching it.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/booksystem/sceneitems/games/nature/safarilandscape.h"
+#include "core/libs/shuffledcycle.h"
+
+namespace lumka {
+
+class PhotoSafariGame : public GameAbstract {
+public:
+    Ref<Group> build(const ItemSource& source) override;
+
+    SafariLandscape pLandscape;
+    /// The key of this round's animal.
+    std::string pWanted;
+    /// This game's photos of the wanted animals, oldest first.
+    std::vector<Ref<Group>> pPolaroids;
+
+private:
+    void customStartGame() override;
+    void nextIteration() override;
+
+    /// Null unless it has an icon and a skeleton.
+    const AssetsData::Record* recordOf(const std::string& key) const;
+    /// Of those that can appear; the others are printed.
+    std::vector<std::string> keysWorthWanting() const;
+    void clearRound();
+    void showWanted();
+
+    void createNextAnimal();
+    std::string chooseAnimal();
+    void setOff(const HidingPlace& place);
+    void hintAtFlier(const HidingPlace& place, Millis flight);
+    void hintAtPeeker(const HidingPlace& place, Millis exposure);
+    void freeHint();
+
+    void photograph(const HidingPlace& place);
+    Ref<Group> developPhoto(const Node& animal);
+    void keepPhoto(Group& photo);
+    void discardPhoto(const Ref<Group>& photo);
+    void layOutGallery();
+
+    AssetsData pAnimals;
+    /// Every key that a layer names.
+    std::vector<std::string> pAnimalsXML;
+    ShuffledCycle<std::string> pWantedAnimals;
+    /// A draw from 1 to 100 that is below it brings out the wanted animal.
+    int pGoodAnimalProb = 0;
+    Handle pCreationTimer;
+    bool pHintFree = true;
+
+    Ref<Group> pSolutionImage;
+    Ref<Image> pTracesImage;
+    /// Holds the photos, in front of everything else.
+    Ref<Group> pAlbum;
+    SoundPtr pShutterSound;
+};
+
+}  // namespace lumka
