@@ -2,6 +2,7 @@
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
+#include "core/booksystem/sceneitems/games/boardgames/matchthree.h"
 #include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
 #include "core/booksystem/sceneitems/games/language/chooseimage.h"
@@ -27,6 +28,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<CatchFallingObjects>("arcade.catchfallingobjects");
     modules.defineGame<FishingGame>("arcade.fishing");
     modules.defineGame<RunnerGame>("arcade.simplemario");
+    modules.defineGame<MatchThreeGame>("boardgames.bejeweled");
     modules.defineGame<MazeWithGravity>("direction.mazewithgravity");
     modules.defineGame<PenaltiesGame>("direction.penalties");
     modules.defineGame<ChooseImageGame>("language.chooseimage");
