@@ -5,6 +5,7 @@
 #include "core/booksystem/sceneitems/games/boardgames/matchthree.h"
 #include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
+#include "core/booksystem/sceneitems/games/direction/shortestpath.h"
 #include "core/booksystem/sceneitems/games/language/chooseimage.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
@@ -31,6 +32,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<MatchThreeGame>("boardgames.bejeweled");
     modules.defineGame<MazeWithGravity>("direction.mazewithgravity");
     modules.defineGame<PenaltiesGame>("direction.penalties");
+    modules.defineGame<ShortestPathGame>("direction.shortestpath");
     modules.defineGame<ChooseImageGame>("language.chooseimage");
     modules.defineGame<TraceShapesGame>("language.traceshapes");
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
