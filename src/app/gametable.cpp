@@ -6,16 +6,12 @@
 #include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
 #include "core/booksystem/sceneitems/games/direction/shortestpath.h"
+#include "core/booksystem/sceneitems/games/language/animalscale.h"
 #include "core/booksystem/sceneitems/games/language/chooseimage.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
-#include "core/booksystem/sceneitems/games/direction/penalties.h"
-#include "core/booksystem/sceneitems/games/language/animalscale.h"
-#include "core/booksystem/sceneitems/games/language/traceshapes.h"
-#include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
-#include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/nature/photosafari.h"
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
@@ -34,15 +30,15 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<PenaltiesGame>("direction.penalties");
     modules.defineGame<ShortestPathGame>("direction.shortestpath");
     modules.defineGame<ChooseImageGame>("language.chooseimage");
+    modules.defineGame<AnimalScaleTool>("language.scalefactor");
     modules.defineGame<TraceShapesGame>("language.traceshapes");
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
+    modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<TidyUpGame>("sortandclassify.tidyup");
-    modules.defineGame<AnimalScaleTool>("language.scalefactor");
-    modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<ClockGame>("time.clock");
 }
 
