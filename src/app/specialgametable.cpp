@@ -13,8 +13,6 @@
 namespace lumka {
 
 void defineSpecialGames() {
-    scenes().define<BrushTeeth>("specialgames.brushteeth.brushteeth");
-    scenes().define<GardenGrowing>("specialgames.gardengrowing.gardengrowing");
     // The way into a game that is played again.
     scenes().define<ReloadScene>(scenename::kReloadScene);
 
@@ -26,6 +24,9 @@ void defineSpecialGames() {
     scenes().define<DecorationStepFor<kCakeCreams>>(cakescene::kCream);
     scenes().define<DecorationStepFor<kCakeToppings>>(cakescene::kTopping);
     scenes().define<DecorationStepFor<kCakeDecorations>>(cakescene::kDecoration);
+
+    scenes().define<BrushTeeth>("specialgames.brushteeth.brushteeth");
+    scenes().define<GardenGrowing>("specialgames.gardengrowing.gardengrowing");
     scenes().define<SheepCounting>(SheepCounting::kSceneName);
 }
 
