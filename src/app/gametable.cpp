@@ -3,6 +3,8 @@
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
 #include "core/booksystem/sceneitems/games/boardgames/matchthree.h"
+#include "core/booksystem/sceneitems/games/direction/mazewitharrows.h"
+#include "core/booksystem/sceneitems/games/direction/mazewithexample.h"
 #include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
 #include "core/booksystem/sceneitems/games/direction/shortestpath.h"
@@ -26,6 +28,8 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<FishingGame>("arcade.fishing");
     modules.defineGame<RunnerGame>("arcade.simplemario");
     modules.defineGame<MatchThreeGame>("boardgames.bejeweled");
+    modules.defineGame<MazeWithArrows>("direction.mazewitharrows");
+    modules.defineGame<MazeWithExample>("direction.mazewithexample");
     modules.defineGame<MazeWithGravity>("direction.mazewithgravity");
     modules.defineGame<PenaltiesGame>("direction.penalties");
     modules.defineGame<ShortestPathGame>("direction.shortestpath");
