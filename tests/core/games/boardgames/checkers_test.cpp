@@ -1,0 +1,124 @@
+#include "core/booksystem/sceneitems/games/boardgames/checkers.h"
+
+#include "platform/base/random.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+using namespace checkers;
+
+std::string nameOf(Square square) { return std::to_string(square.row * 10 + square.column); }
+
+/// White's moves, each as its squares' rows and columns, with a dot where it may end.
+std::vector<std::string> whiteMoves(const Position& position) {
+    std::vector<std::string> moves;
+    for (const auto& [from, options] : getPlayableSquares(position, Player::White)) {
+        for (const Option& option : options) {
+            std::string& text = moves.emplace_back(nameOf(from));
+            for (const auto& [square, mayEnd] : option.moves) text += " " + nameOf(square) + (mayEnd ? "." : "");
+        }
+    }
+    return moves;
+}
+
+TEST(CheckersRules, OfferOnlyTheMovesThatTakeTheMost) {
+    struct Case {
+        Rank rank;
+        Square white;
+        std::vector<Square> black;
+        std::vector<std::string> moves;
+    };
+    const std::vector<Case> cases{
+        {Rank::Soldier, {6, 3}, {{7, 4}}, {"63 52.", "63 54."}},
+        {Rank::Soldier, {6, 3}, {{5, 2}, {5, 4}, {3, 4}, {3, 6}}, {"63 54 45 36 27.", "63 54 45 34 23."}},
+        {Rank::Queen, {8, 1}, {{6, 3}, {3, 4}, {1, 8}}, {"81 72 63 54. 45. 36. 27."}},
+        {Rank::Queen, {8, 1}, {{6, 3}, {4, 3}, {7, 6}}, {"81 72 63 54 43 32. 21.", "81 72 63 54 65 76 87."}},
+        // A ring, which she could go round for ever.
+        {Rank::Queen,
+         {8, 1},
+         {{7, 2}, {5, 4}, {3, 4}, {3, 2}, {5, 2}},
+         {"81 72 63 52 41 32 23 34 45 54 63.", "81 72 63 54 45 34 23 32 41 52 63. 74. 85."}},
+    };
+    for (const Case& test : cases) {
+        Position position{{test.white, {Player::White, test.rank}}};
+        for (const Square square : test.black) position[square] = {Player::Black};
+        EXPECT_EQ(whiteMoves(position), test.moves);
+    }
+}
+
+TEST(CheckersRules, RandomGamesStayLegal) {
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        Random random(seed);
+        Position position = openingPosition();
+        Player player = Player::White;
+        for (int turn = 0; turn < 200; ++turn, player = opponentOf(player)) {
+            const PlayableSquares playable = getPlayableSquares(position, player);
+            if (playable.empty()) break;
+            const auto& [from, options] = random.pick(playable);
+            const Option& option = random.pick(options);
+            Square last = from;
+            for (const Step& step : option.moves) {
+                ASSERT_TRUE(step.square.isOnBoard() && step.square.isDark() &&
+                            std::abs(step.square.row - last.row) == 1);
+                ASSERT_TRUE(!position.contains(step.square) || position.at(step.square).pColor != player);
+                last = step.square;
+            }
+            const auto before = std::ssize(position);
+            play(position, from, option.moves);
+            ASSERT_EQ(std::ssize(position), before - option.kills) << "seed " << seed;
+        }
+    }
+}
+
+class CheckersTest : public AppTest {
+protected:
+    static Ref<CheckersGame> game() { return current<CheckersGame>(); }
+
+    /// What `player` can count on taking, less what is lost, within `depth` moves.
+    static int gain(Position position, Square from, const Option& option, Player player, int depth) {
+        play(position, from, option.moves);
+        if (depth == 1) return option.kills;
+        int bestReply = -100;
+        for (const auto& [square, replies] : getPlayableSquares(position, opponentOf(player)))
+            for (const Option& reply : replies)
+                bestReply = std::max(bestReply, gain(position, square, reply, opponentOf(player), depth - 1));
+        return option.kills - bestReply;
+    }
+
+    void playAGoodMove() {
+        std::map<int, std::vector<std::pair<Square, Square>>> byGain;
+        for (const auto& [from, options] : game()->pPlayableSquares)
+            for (const Option& option : options)
+                byGain[gain(game()->pPosition, from, option, Player::White, 3)].emplace_back(
+                    from, option.moves.back().square);
+        const auto [from, to] = rng().pick(byGain.rbegin()->second);
+        tap(*game()->pBoard.at(from));
+        tap(*game()->pBoard.at(to));
+        ASSERT_TRUE(stepUntil([] { return game()->pCoins > 0 || !game()->pPlayableSquares.empty(); }));
+    }
+};
+
+TEST_F(CheckersTest, TheChildWinsAndPlaysAgain) {
+    openGame("night/checkers");
+    tap(*game()->pBoard.at({6, 3}));
+    tap(*game()->pBoard.at({4, 3}));
+    snap("checkers-picked");
+    EXPECT_EQ(game()->pPlayableSquares.size(), 4u) << "a square out of reach moves nothing";
+
+    for (int move = 0; move < 200 && game()->pCoins == 0 && !HasFailure(); ++move) playAGoodMove();
+    snap("checkers-won");
+    EXPECT_EQ(game()->pCounters.size(), game()->pPosition.size());
+    EXPECT_GT(timesPlayed("eatcounter"), 0);
+    EXPECT_GT(timesPlayed("queenconversion"), 0);
+    EXPECT_EQ(awaitGameOver(), 150);
+    EXPECT_EQ(coinsEarned(), 150);
+
+    playAgain();
+    EXPECT_EQ(game()->pCounters.size(), 24u);
+    playAGoodMove();
+    leaveToBoard();
+}
+
+}  // namespace
+}  // namespace lumka
