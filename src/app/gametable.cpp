@@ -4,9 +4,9 @@
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
 #include "core/booksystem/sceneitems/games/boardgames/checkers.h"
 #include "core/booksystem/sceneitems/games/boardgames/matchthree.h"
+#include "core/booksystem/sceneitems/games/boardgames/tictactoe.h"
 #include "core/booksystem/sceneitems/games/direction/mazewitharrows.h"
 #include "core/booksystem/sceneitems/games/direction/mazewithexample.h"
-#include "core/booksystem/sceneitems/games/boardgames/tictactoe.h"
 #include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
 #include "core/booksystem/sceneitems/games/direction/shortestpath.h"
@@ -30,10 +30,10 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<FishingGame>("arcade.fishing");
     modules.defineGame<RunnerGame>("arcade.simplemario");
     modules.defineGame<MatchThreeGame>("boardgames.bejeweled");
-    modules.defineGame<MazeWithArrows>("direction.mazewitharrows");
-    modules.defineGame<MazeWithExample>("direction.mazewithexample");
     modules.defineGame<CheckersGame>("boardgames.checkers");
     modules.defineGame<TicTacToeGame>("boardgames.tictactoe");
+    modules.defineGame<MazeWithArrows>("direction.mazewitharrows");
+    modules.defineGame<MazeWithExample>("direction.mazewithexample");
     modules.defineGame<MazeWithGravity>("direction.mazewithgravity");
     modules.defineGame<PenaltiesGame>("direction.penalties");
     modules.defineGame<ShortestPathGame>("direction.shortestpath");
