@@ -14,6 +14,7 @@
 #include "core/booksystem/sceneitems/games/language/chooseimage.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
+#include "core/booksystem/sceneitems/games/memory/memorizepath.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
@@ -41,6 +42,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<AnimalScaleTool>("language.scalefactor");
     modules.defineGame<TraceShapesGame>("language.traceshapes");
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
+    modules.defineGame<MemorizePathGame>("memory.memorizepath");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
