@@ -16,6 +16,7 @@
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepath.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
+#include "core/booksystem/sceneitems/games/memory/notesequence.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/nature/photosafari.h"
@@ -45,6 +46,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<MemorizePathGame>("memory.memorizepath");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ShopListGame>("memory.shoplist");
+    modules.defineGame<NoteSequenceGame>("memory.simon");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
