@@ -15,6 +15,7 @@
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepath.h"
+#include "core/booksystem/sceneitems/games/maths/numberedpasses.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/notesequence.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
@@ -44,6 +45,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<TraceShapesGame>("language.traceshapes");
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
     modules.defineGame<MemorizePathGame>("memory.memorizepath");
+    modules.defineGame<NumberedPassesGame>("maths.sportsequence");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<NoteSequenceGame>("memory.simon");
