@@ -18,6 +18,7 @@
 #include "core/booksystem/sceneitems/games/maths/numberedpasses.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/notesequence.h"
+#include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/nature/photosafari.h"
@@ -49,6 +50,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<NoteSequenceGame>("memory.simon");
+    modules.defineGame<RememberedPassesGame>("memory.sportsequence");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
