@@ -16,6 +16,7 @@
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepath.h"
 #include "core/booksystem/sceneitems/games/maths/numberedpasses.h"
+#include "core/booksystem/sceneitems/games/maths/countitemsanddragnumber.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/notesequence.h"
 #include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
@@ -47,6 +48,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
     modules.defineGame<MemorizePathGame>("memory.memorizepath");
     modules.defineGame<NumberedPassesGame>("maths.sportsequence");
+    modules.defineGame<CountItemsAndDragNumber>("maths.countitemsanddragnumber");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<NoteSequenceGame>("memory.simon");
