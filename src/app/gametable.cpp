@@ -17,6 +17,7 @@
 #include "core/booksystem/sceneitems/games/memory/memorizepath.h"
 #include "core/booksystem/sceneitems/games/maths/numberedpasses.h"
 #include "core/booksystem/sceneitems/games/maths/countitemsanddragnumber.h"
+#include "core/booksystem/sceneitems/games/maths/fromlisttoonecontainer.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/notesequence.h"
 #include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
@@ -49,6 +50,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<MemorizePathGame>("memory.memorizepath");
     modules.defineGame<NumberedPassesGame>("maths.sportsequence");
     modules.defineGame<CountItemsAndDragNumber>("maths.countitemsanddragnumber");
+    modules.defineGame<FromListToOneContainer>("maths.fromlisttoonecontainer");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<NoteSequenceGame>("memory.simon");
