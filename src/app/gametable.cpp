@@ -18,6 +18,7 @@
 #include "core/booksystem/sceneitems/games/maths/numberedpasses.h"
 #include "core/booksystem/sceneitems/games/maths/countitemsanddragnumber.h"
 #include "core/booksystem/sceneitems/games/maths/fromlisttoonecontainer.h"
+#include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/notesequence.h"
 #include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
@@ -51,6 +52,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<NumberedPassesGame>("maths.sportsequence");
     modules.defineGame<CountItemsAndDragNumber>("maths.countitemsanddragnumber");
     modules.defineGame<FromListToOneContainer>("maths.fromlisttoonecontainer");
+    modules.defineGame<TapFlyingOperation>("maths.tapflyingoperation");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<NoteSequenceGame>("memory.simon");

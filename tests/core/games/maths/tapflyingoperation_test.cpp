@@ -1,0 +1,75 @@
+#include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
+
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+class TapFlyingOperationTest : public AppTest {
+protected:
+    using Bee = Ref<TapFlyingOperation::FlyingObject>;
+
+    static Ref<TapFlyingOperation> game() { return current<TapFlyingOperation>(); }
+
+    /// One in mid-screen that no other covers, with or without the answer.
+    static Bee findBee(bool right) {
+        const auto& bees = game()->pFlyingObjects;
+        for (const Bee& bee : bees) {
+            const auto isInTheWay = [&](const Bee& other) {
+                return other != bee && !other->pTouched && distance(other->position(), bee->position()) < 170;
+            };
+            if (!bee->pTouched && (bee->pValue == game()->pSolution) == right && bee->x > 200 && bee->x < 1050 &&
+                std::ranges::none_of(bees, isInTheWay))
+                return bee;
+        }
+        return {};
+    }
+
+    Bee awaitBee(bool right) {
+        require([&] { return !game()->pGameFinished && findBee(right); }, "a bee", 200s);
+        return findBee(right);
+    }
+};
+
+TEST_F(TapFlyingOperationTest, PlaysToTheEndWithAMistakeAndThenAgain) {
+    openGame("day/flyingsums");
+    wait(6s);
+    const Bee first = game()->pFlyingObjects.front();
+    EXPECT_NEAR(distance(game()->pInstructions->position(), first->position() + Vec2{0, 50}), 0, 0.1);
+    snap("flyingsums-hint");
+
+    const Bee wrong = awaitBee(false);
+    tap(wrong->contentPosition());
+    const Vec2 stoppedAt = wrong->position();
+    tap(wrong->contentPosition());
+    EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
+    EXPECT_FALSE(game()->pGameFinished);
+
+    for (int round = 1; round <= 5; ++round) {
+        const Bee right = awaitBee(true);
+        snap("flyingsums-round");
+        tap(right->contentPosition());
+        EXPECT_EQ(coinsEarned(), 10 * round);
+    }
+    EXPECT_EQ(wrong->position(), stoppedAt);
+    EXPECT_EQ(awaitGameOver(), 50);
+
+    playAgain();
+    EXPECT_FALSE(game()->pInstructions);
+    tap(awaitBee(true)->contentPosition());
+    EXPECT_EQ(game()->pCoins, 10);
+    leaveToBoard();
+}
+
+TEST_F(TapFlyingOperationTest, AMistakeJustBeforeTheRightAnswerLeavesTheRoundClosed) {
+    openGame("day/flyingsums");
+    require([] { return findBee(true) && findBee(false); }, "two bees", 200s);
+    const Bee right = findBee(true);
+    tap(findBee(false)->contentPosition());
+    tap(right->contentPosition());
+    wait(1s);
+    EXPECT_TRUE(game()->pGameFinished);
+}
+
+}  // namespace
+}  // namespace lumka
