@@ -19,6 +19,7 @@
 #include "core/booksystem/sceneitems/games/maths/countitemsanddragnumber.h"
 #include "core/booksystem/sceneitems/games/maths/fromlisttoonecontainer.h"
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
+#include "core/booksystem/sceneitems/games/memory/hideandseek.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/notesequence.h"
 #include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
@@ -53,6 +54,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<CountItemsAndDragNumber>("maths.countitemsanddragnumber");
     modules.defineGame<FromListToOneContainer>("maths.fromlisttoonecontainer");
     modules.defineGame<TapFlyingOperation>("maths.tapflyingoperation");
+    modules.defineGame<HideAndSeekGame>("memory.hideandseek");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<NoteSequenceGame>("memory.simon");

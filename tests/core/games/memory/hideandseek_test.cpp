@@ -1,0 +1,57 @@
+#include "core/booksystem/sceneitems/games/memory/hideandseek.h"
+
+#include "core/booksystem/sceneitems/progressbar.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+class HideAndSeekTest : public AppTest {
+protected:
+    static Ref<HideAndSeekGame> game() { return current<HideAndSeekGame>(); }
+
+    void awaitOpenRound(int round) {
+        require([round] { return game()->pIteration == round && !game()->pShowing; }, "an open round");
+    }
+    void seek(bool right) { tap(*game()->pHidingPlaces[right ? 0 : 1]); }
+};
+
+TEST_F(HideAndSeekTest, AMistakeInTheLastRoundAddsAnotherAndTheGamePlaysAgain) {
+    openGame("dawn/hideandseek");
+    pressPlay();
+    wait(800ms);
+    snap("hideandseek-start");
+    seek(true);
+    EXPECT_EQ(timesPlayed("gameok.mp3"), 0) << "taps wait while the object hides";
+
+    for (int round = 1; round <= 4; ++round) {
+        awaitOpenRound(round);
+        EXPECT_EQ(game()->pItem->alpha, 0);
+        seek(true);
+        EXPECT_EQ(game()->pItem->alpha, 1);
+        EXPECT_EQ(game()->pItem->position(), game()->pHidingPlaces.front()->position());
+    }
+    awaitOpenRound(5);
+    snap("hideandseek-shuffled");
+    seek(false);
+    seek(true);
+    EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
+    EXPECT_EQ(game()->pItem->alpha, 0) << "only the first tap counts";
+
+    awaitOpenRound(6);
+    seek(true);
+    wait(1s);
+    snap("hideandseek-found");
+    EXPECT_EQ(awaitGameOver(), 0);
+    EXPECT_EQ(item("progress").as<ProgressBar>()->level(), 1);
+
+    playAgain();
+    pressPlay();
+    awaitOpenRound(1);
+    EXPECT_EQ(game()->pHidingPlaces.size(), 2u);
+    seek(false);
+    leaveToBoard();
+}
+
+}  // namespace
+}  // namespace lumka
