@@ -56,6 +56,7 @@ TEST_F(TapFlyingOperationTest, PlaysToTheEndWithAMistakeAndThenAgain) {
 
     playAgain();
     EXPECT_FALSE(game()->pInstructions);
+    EXPECT_FALSE(findBee(true) || findBee(false)) << "none of the last game hangs in the air";
     tap(awaitBee(true)->contentPosition());
     EXPECT_EQ(game()->pCoins, 10);
     leaveToBoard();

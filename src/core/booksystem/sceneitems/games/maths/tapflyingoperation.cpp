@@ -57,6 +57,10 @@ Ref<Group> TapFlyingOperation::build(const ItemSource& source) {
 
 void TapFlyingOperation::customStartGame() {
     pOldOperations.clear();
+    // The game-over overlay cancels every tween, so whoever was still crossing would hang in the air.
+    for (const Ref<FlyingObject>& character : std::vector(pFlyingObjects)) {
+        if (!character->pTouched) destroyFlyingObject(character);
+    }
     GameAbstract::customStartGame();
 }
 
