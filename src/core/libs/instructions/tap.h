@@ -8,8 +8,10 @@ namespace lumka {
 
 class TapHint : public Hint {
 public:
-    TapHint() {
-        if (const auto hand = newSpineObject(*this, {kFolder + "hand.json"})) hand->setAnimation(0, "animation", true);
+    /// The finger lands at `fingertip`, measured from (x, y).
+    explicit TapHint(Vec2 fingertip = {}) {
+        const auto hand = newSpineObject(*this, {.skeletonFile = kFolder + "hand.json", .position = fingertip});
+        if (hand) hand->setAnimation(0, "animation", true);
     }
 
     void startAnimation() override {
