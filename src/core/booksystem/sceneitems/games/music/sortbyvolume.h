@@ -1,0 +1,44 @@
+// Sorting by volume: pieces that look alike play one sound at different loudnesses, and the child puts them in order.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/gameabstract.h"
+
+namespace lumka {
+
+class SortByVolumeGame : public GameAbstract {
+public:
+    static constexpr int kChannel = 10;
+
+    Ref<Group> build(const ItemSource& source) override;
+
+    struct Piece {
+        Ref<Group> group;
+        /// The centre of its own slot.
+        Vec2 solution;
+        Vec2 original;
+        float pVolume = 1;
+        /// The piece in whose slot it sits.
+        const Piece* pPlacedInto = nullptr;
+    };
+
+    /// The loudest first.
+    std::vector<Piece> pPuzzlePieces;
+
+private:
+    void nextIteration() override;
+    void checkResult() override;
+    void onDestroy() override;
+
+    void createPuzzlePieces(const Xml& pieces);
+    float initScale() const { return pCurrentPuzzle.number("initscale", 1); }
+    void onGrab(Piece& piece);
+    void onDrop(Piece& piece);
+    void sendHome(Piece& piece);
+
+    std::vector<Vec2> pPositions;
+    /// Holds the round's pieces and slot markers.
+    Ref<Group> pRound;
+    SoundPtr pSoundHandler;
+};
+
+}  // namespace lumka

@@ -1,0 +1,54 @@
+#include "core/booksystem/sceneitems/games/music/sortbyvolume.h"
+
+#include "platform/audio/audio.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+class SortByVolumeTest : public AppTest {
+protected:
+    static Ref<SortByVolumeGame> game() { return current<SortByVolumeGame>(); }
+
+    void put(std::size_t piece, std::size_t slot) {
+        const auto& pieces = game()->pPuzzlePieces;
+        drag(centreOf(*pieces[piece].group), game()->pGameGroup->localToContent(pieces[slot].solution));
+        wait(500ms);
+    }
+
+    void check() {
+        tap(*game()->pCheckButton->pDisplayGroup);
+        wait(1500ms);
+    }
+};
+
+TEST_F(SortByVolumeTest, PlaysToTheEndWithAMistakeAndThenAgain) {
+    openGame("sunset/sortbyvolume");
+    pressPlay();
+    const auto& pieces = game()->pPuzzlePieces;
+    put(0, 0);
+    put(1, 0);
+    EXPECT_FALSE(pieces[1].pPlacedInto) << "that slot is taken";
+    put(2, 1);
+    EXPECT_NEAR(audio().volume(SortByVolumeGame::kChannel), 0.14, 0.001);
+    snap("sortbyvolume");
+    check();
+    EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
+    EXPECT_TRUE(pieces[0].pPlacedInto);
+    EXPECT_EQ(pieces[2].group->position(), pieces[2].original);
+
+    for (int round = 1; round <= 5; ++round) {
+        ASSERT_TRUE(stepUntil([&] { return game()->pIteration == round; }));
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) put(piece, piece);
+        check();
+    }
+    EXPECT_EQ(awaitGameOver(), 0);
+    playAgain();
+    pressPlay();
+    put(2, 2);
+    leaveToBoard();
+    EXPECT_EQ(audio().volume(SortByVolumeGame::kChannel), 1);
+}
+
+}  // namespace
+}  // namespace lumka
