@@ -25,8 +25,12 @@
 #include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
+#include "core/booksystem/sceneitems/games/music/sortbyvolume.h"
 #include "core/booksystem/sceneitems/games/nature/photosafari.h"
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
+#include "core/booksystem/sceneitems/games/perception/findit.h"
+#include "core/booksystem/sceneitems/games/perception/intruder.h"
+#include "core/booksystem/sceneitems/games/sortandclassify/classify.h"
 #include "core/booksystem/sceneitems/games/sortandclassify/tidyup.h"
 #include "core/booksystem/sceneitems/games/time/clock.h"
 
@@ -39,6 +43,10 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<RunnerGame>("arcade.simplemario");
     modules.defineGame<MatchThreeGame>("boardgames.bejeweled");
     modules.defineGame<CheckersGame>("boardgames.checkers");
+    modules.defineGame<IntruderGame>("perception.intruder");
+    modules.defineGame<FindItGame>("perception.findit");
+    modules.defineGame<ClassifyGame>("sortandclassify.classify");
+    modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
     modules.defineGame<TicTacToeGame>("boardgames.tictactoe");
     modules.defineGame<MazeWithArrows>("direction.mazewitharrows");
     modules.defineGame<MazeWithExample>("direction.mazewithexample");

@@ -1,0 +1,58 @@
+#include "core/booksystem/sceneitems/games/sortandclassify/classify.h"
+
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+class ClassifyTest : public AppTest {
+protected:
+    using Card = ClassifyGame::Card;
+    static Ref<ClassifyGame> game() { return current<ClassifyGame>(); }
+    static auto cardsOnThePile() { return std::ranges::count(game()->pZIndex, nullptr, &Card::pPosition); }
+
+    /// Drags the top card to a free slot of its own column, or of another.
+    void placeTopCard(bool right) {
+        const Card& top = *std::ranges::find(game()->pZIndex, nullptr, &Card::pPosition);
+        const auto slot = std::ranges::find_if(game()->pSlots, [&](const auto& any) {
+            return (any.pGroupId == top.pGroupId) == right &&
+                   std::ranges::count(game()->pZIndex, &any, &Card::pPosition) == 0;
+        });
+        drag(centreOf(*top.image), game()->pGameGroup->localToContent(slot->position));
+        wait(200ms);
+        ASSERT_EQ(top.pPosition, &*slot);
+    }
+
+    void check() {
+        tap(*game()->pCheckButton->pDisplayGroup);
+        wait(900ms);
+    }
+};
+
+TEST_F(ClassifyTest, PlaysToTheEndWithAMistakeAndThenAgain) {
+    openGame("day/classify");
+    pressPlay();
+    placeTopCard(true);
+    placeTopCard(false);
+    EXPECT_FALSE(game()->pInstructions);
+    check();
+    EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
+    EXPECT_EQ(cardsOnThePile(), 5) << "only the misplaced card goes back";
+
+    for (int round = 1; round <= 5; ++round) {
+        ASSERT_TRUE(stepUntil([&] { return game()->pIteration == round; }));
+        while (cardsOnThePile() > 0 && !HasFailure()) placeTopCard(true);
+        EXPECT_TRUE(game()->pInstructions);
+        snap("classify-full");
+        check();
+    }
+    EXPECT_EQ(awaitGameOver(), 100);
+    playAgain();
+    pressPlay();
+    EXPECT_EQ(cardsOnThePile(), 6);
+    placeTopCard(true);
+    leaveToBoard();
+}
+
+}  // namespace
+}  // namespace lumka
