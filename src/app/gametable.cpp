@@ -14,12 +14,12 @@
 #include "core/booksystem/sceneitems/games/language/chooseimage.h"
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
 #include "core/booksystem/sceneitems/games/maths/additionanditemscount.h"
-#include "core/booksystem/sceneitems/games/memory/memorizepath.h"
-#include "core/booksystem/sceneitems/games/maths/numberedpasses.h"
 #include "core/booksystem/sceneitems/games/maths/countitemsanddragnumber.h"
 #include "core/booksystem/sceneitems/games/maths/fromlisttoonecontainer.h"
+#include "core/booksystem/sceneitems/games/maths/numberedpasses.h"
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
 #include "core/booksystem/sceneitems/games/memory/hideandseek.h"
+#include "core/booksystem/sceneitems/games/memory/memorizepath.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/notesequence.h"
 #include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
@@ -43,10 +43,6 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<RunnerGame>("arcade.simplemario");
     modules.defineGame<MatchThreeGame>("boardgames.bejeweled");
     modules.defineGame<CheckersGame>("boardgames.checkers");
-    modules.defineGame<IntruderGame>("perception.intruder");
-    modules.defineGame<FindItGame>("perception.findit");
-    modules.defineGame<ClassifyGame>("sortandclassify.classify");
-    modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
     modules.defineGame<TicTacToeGame>("boardgames.tictactoe");
     modules.defineGame<MazeWithArrows>("direction.mazewitharrows");
     modules.defineGame<MazeWithExample>("direction.mazewithexample");
@@ -57,19 +53,23 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<AnimalScaleTool>("language.scalefactor");
     modules.defineGame<TraceShapesGame>("language.traceshapes");
     modules.defineGame<AdditionAndItemsCount>("maths.additionanditemscount");
-    modules.defineGame<MemorizePathGame>("memory.memorizepath");
-    modules.defineGame<NumberedPassesGame>("maths.sportsequence");
     modules.defineGame<CountItemsAndDragNumber>("maths.countitemsanddragnumber");
     modules.defineGame<FromListToOneContainer>("maths.fromlisttoonecontainer");
+    modules.defineGame<NumberedPassesGame>("maths.sportsequence");
     modules.defineGame<TapFlyingOperation>("maths.tapflyingoperation");
     modules.defineGame<HideAndSeekGame>("memory.hideandseek");
+    modules.defineGame<MemorizePathGame>("memory.memorizepath");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
     modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<NoteSequenceGame>("memory.simon");
     modules.defineGame<RememberedPassesGame>("memory.sportsequence");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
+    modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
     modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
+    modules.defineGame<FindItGame>("perception.findit");
+    modules.defineGame<IntruderGame>("perception.intruder");
+    modules.defineGame<ClassifyGame>("sortandclassify.classify");
     modules.defineGame<TidyUpGame>("sortandclassify.tidyup");
     modules.defineGame<ClockGame>("time.clock");
 }
