@@ -23,6 +23,7 @@
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/notesequence.h"
 #include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
+#include "core/booksystem/sceneitems/games/memory/pairs.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/music/sortbyvolume.h"
@@ -60,6 +61,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<HideAndSeekGame>("memory.hideandseek");
     modules.defineGame<MemorizePathGame>("memory.memorizepath");
     modules.defineGame<MemorizePositionsGame>("memory.memorizepositions");
+    modules.defineGame<PairsGame>("memory.memory");
     modules.defineGame<ShopListGame>("memory.shoplist");
     modules.defineGame<NoteSequenceGame>("memory.simon");
     modules.defineGame<RememberedPassesGame>("memory.sportsequence");

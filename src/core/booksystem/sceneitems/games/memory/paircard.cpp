@@ -1,0 +1,50 @@
+#include "core/booksystem/sceneitems/games/memory/paircard.h"
+
+#include "core/style.h"
+
+namespace lumka {
+namespace {
+
+constexpr float kPictureMargin = 10;
+constexpr Millis kHalfTurnTime = 100ms;
+
+}  // namespace
+
+PairCard::PairCard(int id, Image& back, Image& face) : pId(id), pBack(&back) {
+    insert(back);
+    pFront = add<Group>();
+    pFront->insert(face);
+    pFront->isVisible = false;
+}
+
+void PairCard::addPicture(Image& picture) {
+    const Size room{pBack->width - kPictureMargin, pBack->height - kPictureMargin};
+    if (picture.width > picture.height) {
+        if (picture.width > room.width) picture.setScale(room.width / picture.width);
+    } else if (picture.height > room.height) {
+        picture.setScale(room.height / picture.height);
+    }
+    pFront->insert(picture);
+}
+
+void PairCard::turnUp() {
+    pIsUp = true;
+    turn(true);
+}
+
+void PairCard::turnDown() {
+    turn(false, [this] { pIsUp = false; });
+}
+
+void PairCard::turn(bool faceUp, Callback then) {
+    // A quick child sends a card back while it is still turning up.
+    cancelTweens();
+    const auto showOtherSide = [this, faceUp, then = std::move(then)] {
+        pFront->isVisible = faceUp;
+        pBack->isVisible = !faceUp;
+        to({.scale = 1}, {.time = kHalfTurnTime, .onComplete = then});
+    };
+    to({.xScale = kVanished}, {.time = kHalfTurnTime, .onComplete = showOtherSide});
+}
+
+}  // namespace lumka

@@ -1,0 +1,36 @@
+// Plays either of the pairs games by taps.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/memory/pairs.h"
+#include "support/apptest.h"
+
+namespace lumka {
+
+class PairsPlayer : public AppTest {
+protected:
+    static Ref<PairsGame> game() { return current<PairsGame>(); }
+    /// Cards 0 and 1 are a pair, then 2 and 3, and so on.
+    static PairCard& card(std::size_t index) { return *game()->pCards.at(index); }
+
+    void turn(std::initializer_list<std::size_t> indices) {
+        for (const std::size_t index : indices) tap(card(index).contentPosition());
+    }
+
+    void awaitRound(int round) {
+        require([round] { return game()->pIteration == round && !game()->pIsAnimating; }, "the cards");
+    }
+
+    /// Finds the pairs that are left, in this round and in all that follow. The last one is snapped half way.
+    void winEveryRound(const std::string& snapName) {
+        for (int round = game()->pIteration; round <= game()->pIterations; ++round) {
+            awaitRound(round);
+            for (std::size_t first = 0; first < game()->pCards.size(); first += 2) {
+                turn({first, first + 1});
+                wait(400ms);
+                if (round == game()->pIterations && first == game()->pCards.size() / 2) snap(snapName);
+            }
+        }
+    }
+};
+
+}  // namespace lumka
