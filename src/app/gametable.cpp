@@ -27,6 +27,7 @@
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/music/sortbyvolume.h"
+#include "core/booksystem/sceneitems/games/music/soundpairs.h"
 #include "core/booksystem/sceneitems/games/nature/photosafari.h"
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 #include "core/booksystem/sceneitems/games/perception/findit.h"
@@ -67,6 +68,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<RememberedPassesGame>("memory.sportsequence");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
+    modules.defineGame<SoundPairsGame>("music.memory");
     modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<FindItGame>("perception.findit");
