@@ -22,8 +22,8 @@
 #include "core/booksystem/sceneitems/games/memory/memorizepath.h"
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/games/memory/notesequence.h"
-#include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
 #include "core/booksystem/sceneitems/games/memory/pairs.h"
+#include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/music/sortbyvolume.h"
@@ -67,8 +67,8 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<NoteSequenceGame>("memory.simon");
     modules.defineGame<RememberedPassesGame>("memory.sportsequence");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
-    modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
     modules.defineGame<SoundPairsGame>("music.memory");
+    modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
     modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<FindItGame>("perception.findit");

@@ -25,6 +25,16 @@ std::vector<int> unsortedTable(int n) {
     return order;
 }
 
+std::vector<int> randomSequence(int length, int n) {
+    std::vector<int> sequence;
+    if (n < std::min(length, 2)) return sequence;
+    while (std::ssize(sequence) < length) {
+        const int number = rng().between(1, n);
+        if (sequence.empty() || number != sequence.back()) sequence.push_back(number);
+    }
+    return sequence;
+}
+
 std::optional<std::vector<std::string>> explode(std::string_view text, std::string_view separator) {
     if (separator.empty()) return std::nullopt;
     return split(text, separator);

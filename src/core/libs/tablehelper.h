@@ -22,6 +22,9 @@ std::vector<T> unsortTable(const std::vector<T>& list) {
     return shuffled;
 }
 
+/// `length` numbers from 1 to n, of which none follows itself. Empty when there is no such sequence.
+std::vector<int> randomSequence(int length, int n);
+
 /// The pieces between the separators, empty ones too; nothing for an empty separator.
 std::optional<std::vector<std::string>> explode(std::string_view text, std::string_view separator);
 

@@ -1,5 +1,7 @@
 #include "core/booksystem/sceneitems/games/maths/numberedpasses.h"
 
+#include "core/libs/tablehelper.h"
+#include "platform/base/random.h"
 #include "support/passingtest.h"
 
 namespace lumka {
@@ -62,14 +64,14 @@ TEST_F(NumberedPassesTest, RefusesASinglePlayer) {
     EXPECT_FALSE(game()->pBall->isVisible);
 }
 
-TEST(PassSequences, NeverRepeatAPlayerAtOnceAndAreEmptyWhenImpossible) {
-    Random random(3);
-    const std::vector<int> rally = drawPassSequence(40, 2, random);
+TEST(RandomSequence, NeverRepeatAPlayerAtOnceAndAreEmptyWhenImpossible) {
+    const SharedRandom random(3);
+    const std::vector<int> rally = randomSequence(40, 2);
     EXPECT_EQ(std::ranges::count(rally, 1), 20);
     EXPECT_EQ(std::ranges::adjacent_find(rally), rally.end());
-    EXPECT_EQ(drawPassSequence(1, 1, random), std::vector{1});
+    EXPECT_EQ(randomSequence(1, 1), std::vector{1});
     for (const auto& [length, players] : {std::pair{2, 1}, {1, 0}, {0, 3}, {-1, 3}})
-        EXPECT_TRUE(drawPassSequence(length, players, random).empty());
+        EXPECT_TRUE(randomSequence(length, players).empty());
 }
 
 }  // namespace

@@ -2,19 +2,10 @@
 
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/soundmanager.h"
+#include "core/libs/tablehelper.h"
 #include "platform/base/diagnostics.h"
 
 namespace lumka {
-
-std::vector<int> drawPassSequence(int length, int players, Random& random) {
-    if (players < (length > 1 ? 2 : 1)) return {};
-    std::vector<int> sequence;
-    while (std::ssize(sequence) < length) {
-        const int number = random.between(1, players);
-        if (sequence.empty() || number != sequence.back()) sequence.push_back(number);
-    }
-    return sequence;
-}
 
 Ref<Group> PassingGame::build(const ItemSource& source) {
     beforeBuild(source);
@@ -41,7 +32,7 @@ void PassingGame::customStartGame() {
 
 bool PassingGame::drawSequence(int shortest) {
     const int length = pCurrentPuzzle.integer("sequencelenght", 0);
-    pSequence = drawPassSequence(length, static_cast<int>(pCharacters.size()), rng());
+    pSequence = randomSequence(length, static_cast<int>(pCharacters.size()));
     if (std::ssize(pSequence) >= shortest) return true;
     print("A round of passes needs more players or a longer sequence");
     return false;

@@ -2,12 +2,8 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
-#include "platform/base/random.h"
 
 namespace lumka {
-
-/// `length` numbers from 1 to `players`, of which none follows itself. Empty when there is no such sequence.
-std::vector<int> drawPassSequence(int length, int players, Random& random);
 
 class PassingGame : public GameAbstract {
 public:

@@ -4,23 +4,11 @@
 #include "core/booksystem/soundmanager.h"
 #include "core/libs/tablehelper.h"
 #include "platform/base/diagnostics.h"
-#include "platform/base/random.h"
 
 namespace lumka {
 namespace {
 
 constexpr int kDefaultDelayBetweenNotes = 300;
-
-/// No note follows itself. Empty when there is no such sequence.
-std::vector<std::size_t> drawSequence(int length, int buttons) {
-    std::vector<std::size_t> sequence;
-    if (buttons < std::min(length, 2)) return sequence;
-    while (std::ssize(sequence) < length) {
-        const auto note = static_cast<std::size_t>(rng().between(0, buttons - 1));
-        if (sequence.empty() || note != sequence.back()) sequence.push_back(note);
-    }
-    return sequence;
-}
 
 }  // namespace
 
@@ -56,7 +44,9 @@ void NoteSequenceGame::nextIteration() {
     pDelayBetweenNotes = Millis{pCurrentPuzzle.integer("delaybetweennotes", kDefaultDelayBetweenNotes)};
     pIterations = pCurrentPuzzle.integer("numiterations", 0);
     const std::vector<Xml> positions = pCurrentPuzzle.children("buttonpos");
-    pSequence = drawSequence(pIterations, static_cast<int>(positions.size()));
+    pSequence.clear();
+    for (const int number : randomSequence(pIterations, static_cast<int>(positions.size())))
+        pSequence.push_back(static_cast<std::size_t>(number - 1));
     if (pSequence.empty() || positions.size() > pXMLButtons.size()) {
         print("notesequence: the puzzle has too few buttons or notes");
         return;
