@@ -1,4 +1,5 @@
 #include "app/modules.h"
+#include "core/booksystem/sceneitems/games/arcade/basketball.h"
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
@@ -42,6 +43,7 @@ void defineGames(ItemModules& modules) {
     // By the `gamemodule` that a book's scene names.
     modules.defineGame<CatchFallingObjects>("arcade.catchfallingobjects");
     modules.defineGame<FishingGame>("arcade.fishing");
+    modules.defineGame<BasketballGame>("arcade.simplebasket");
     modules.defineGame<RunnerGame>("arcade.simplemario");
     modules.defineGame<MatchThreeGame>("boardgames.bejeweled");
     modules.defineGame<CheckersGame>("boardgames.checkers");
