@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/sceneitems/games/arcade/arcadetexts.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/display/designspace.h"
 #include "core/libs/instructions/tap.h"
@@ -99,7 +100,7 @@ void RunnerGame::nextLevel() {
     const std::vector<Xml> levels = pItemXML.child("levels").children("level");
     if (std::cmp_less_equal(pLevel, levels.size())) pCurrentLevelXML = levels[static_cast<std::size_t>(pLevel - 1)];
     pSpeed = pCurrentLevelXML.number("speed", pSpeed);
-    showMessage("Level " + std::to_string(pLevel));
+    popUpMessage(*pMessage, "Level " + std::to_string(pLevel), kMessageTime);
     pTimer.cancel();
     pTimer = after(kLevelStartDelay, [this] {
         ride();
@@ -212,11 +213,7 @@ void RunnerGame::removeLive(const Ref<Node>& obstacle) {
 }
 
 void RunnerGame::addScore() {
-    pScore->changeText(std::to_string(++pCoins));
-    Group& score = *pScore->pDisplayGroup;
-    score.cancelTweens();
-    score.setScale(0.5f);
-    score.to({.scale = 1}, {.time = 700ms, .ease = easing::outElastic});
+    showScore(*pScore, ++pCoins);
     if (pCoins != pCurrentLevelXML.integer("completedscore", 0)) return;
     nextLevel();
     dispatchEvent({"gameOK"});
@@ -224,23 +221,9 @@ void RunnerGame::addScore() {
 
 void RunnerGame::endGame() {
     pGameFinished = true;
-    showMessage("Game Over");
+    popUpMessage(*pMessage, "Game Over", kMessageTime);
     playSound("gameover");
     pTimer = after(kGameOverDelay, [this] { dispatchGameCompleted({pCoins}); });
-}
-
-void RunnerGame::showMessage(const std::string& text) {
-    pMessage->changeText(text);
-    Group& message = *pMessage->pDisplayGroup;
-    message.cancelTweens();
-    message.setScale(kVanished);
-    message.alpha = 0;
-    message.isVisible = true;
-    message.toFront();
-    message.to({.scale = 1, .alpha = 1}, {.ease = easing::outQuad});
-    message.to({.alpha = 0}, {.time = 200ms, .delay = kMessageTime, .ease = easing::outQuad, .onComplete = [&message] {
-                                  message.isVisible = false;
-                              }});
 }
 
 }  // namespace lumka

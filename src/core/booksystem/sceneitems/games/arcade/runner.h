@@ -45,7 +45,6 @@ private:
     void removeLive(const Ref<Node>& obstacle);
     void addScore();
     void endGame();
-    void showMessage(const std::string& text);
 
     Xml pCurrentLevelXML;
     /// The ground line.
