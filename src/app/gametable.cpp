@@ -2,6 +2,7 @@
 #include "core/booksystem/sceneitems/games/arcade/basketball.h"
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
+#include "core/booksystem/sceneitems/games/arcade/moles.h"
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
 #include "core/booksystem/sceneitems/games/boardgames/checkers.h"
 #include "core/booksystem/sceneitems/games/boardgames/matchthree.h"
@@ -43,6 +44,7 @@ void defineGames(ItemModules& modules) {
     // By the `gamemodule` that a book's scene names.
     modules.defineGame<CatchFallingObjects>("arcade.catchfallingobjects");
     modules.defineGame<FishingGame>("arcade.fishing");
+    modules.defineGame<MolesGame>("arcade.moles");
     modules.defineGame<BasketballGame>("arcade.simplebasket");
     modules.defineGame<RunnerGame>("arcade.simplemario");
     modules.defineGame<MatchThreeGame>("boardgames.bejeweled");
