@@ -1,5 +1,6 @@
 #include "app/modules.h"
 #include "core/booksystem/sceneitems/games/arcade/basketball.h"
+#include "core/booksystem/sceneitems/games/arcade/airhockey.h"
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
 #include "core/booksystem/sceneitems/games/arcade/moles.h"
@@ -42,6 +43,7 @@ namespace lumka {
 
 void defineGames(ItemModules& modules) {
     // By the `gamemodule` that a book's scene names.
+    modules.defineGame<AirHockeyGame>("arcade.airhockey");
     modules.defineGame<CatchFallingObjects>("arcade.catchfallingobjects");
     modules.defineGame<FishingGame>("arcade.fishing");
     modules.defineGame<MolesGame>("arcade.moles");
