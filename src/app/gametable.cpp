@@ -1,6 +1,7 @@
 #include "app/modules.h"
 #include "core/booksystem/sceneitems/games/arcade/basketball.h"
 #include "core/booksystem/sceneitems/games/arcade/airhockey.h"
+#include "core/booksystem/sceneitems/games/arcade/cannonshooter.h"
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
 #include "core/booksystem/sceneitems/games/arcade/moles.h"
@@ -44,6 +45,7 @@ namespace lumka {
 void defineGames(ItemModules& modules) {
     // By the `gamemodule` that a book's scene names.
     modules.defineGame<AirHockeyGame>("arcade.airhockey");
+    modules.defineGame<CannonShooterGame>("arcade.angrybirds");
     modules.defineGame<CatchFallingObjects>("arcade.catchfallingobjects");
     modules.defineGame<FishingGame>("arcade.fishing");
     modules.defineGame<MolesGame>("arcade.moles");

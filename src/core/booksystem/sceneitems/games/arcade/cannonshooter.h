@@ -1,0 +1,73 @@
+// The cannon shooter: the child pulls back from a cannon and fires a ball at the enemies on a pile of blocks.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/arcade/cannonscenery.h"
+#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "platform/display/shapes.h"
+#include "platform/physics/body.h"
+
+namespace lumka {
+
+class CannonShooterGame : public GameAbstract {
+public:
+    enum class State { Init, Shooting, Shoot, Crashing, Restarting, Paused, GameFinished };
+
+    /// A block or an enemy. Its body is gone once it has burst.
+    struct Piece {
+        Ref<Body> body;
+        bool pEnemy = false;
+        std::string pAudio;
+        int pAudioChannel = 0;
+    };
+
+    Ref<Group> build(const ItemSource& source) override;
+
+    State pState = State::Init;
+    Ref<CannonScenery> pScenery;
+    Ref<Image> pFrontCannon;
+    Ref<Image> pRestartButton;
+    Ref<Image> pBullet;
+    std::vector<Piece> pConstructionItems;
+    /// Those that are still alive.
+    std::vector<Ref<Node>> pEnemiesItems;
+    std::vector<Ref<Circle>> pArrows;
+    float pTargetPosition = 0;
+
+private:
+    void customStartGame() override;
+    void nextIteration() override;
+
+    // Setting up, in cannonshooterbuild.cpp.
+    void buildSceneryItem(const Xml& element);
+    void buildRestartButton(const Xml& element);
+    void buildWorld();
+    void buildConstruction();
+
+    void restartLevel();
+    void resetBullet();
+    void onTouchCannon(const Touch& touch);
+    void aim(Vec2 pull);
+    void fire(Vec2 pull);
+    void enterFrame();
+    void restartIn(Millis time);
+    void pauseBeforeNextShot();
+    void onBulletCollision(const Collision& collision);
+    void onGlobalCollision(const Collision& collision);
+    void checkEnemyOutOfBounds();
+    /// Does nothing to a block, or to an enemy that is already dying.
+    void kill(Ref<Node> enemy);
+    void checkGameEnd();
+    void playVariant(const std::string& id) const;
+
+    Ref<Image> pBackCannon;
+    std::vector<Ref<Image>> pFrontGroup;
+    /// The world layer, in which the ball and the construction lie.
+    Ref<Group> pBulletGroup;
+    Ref<Body> pBulletBody;
+    Vec2 pBulletRest;
+    /// From the cannon's pivot to the ball.
+    float pBulletDiff = 0;
+    bool pIsStrongCrash = false;
+};
+
+}  // namespace lumka
