@@ -1,6 +1,6 @@
 #include "app/modules.h"
-#include "core/booksystem/sceneitems/games/arcade/basketball.h"
 #include "core/booksystem/sceneitems/games/arcade/airhockey.h"
+#include "core/booksystem/sceneitems/games/arcade/basketball.h"
 #include "core/booksystem/sceneitems/games/arcade/cannonshooter.h"
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 #include "core/booksystem/sceneitems/games/arcade/fishing.h"
