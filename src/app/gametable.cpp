@@ -32,6 +32,7 @@
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/music/sortbyvolume.h"
 #include "core/booksystem/sceneitems/games/music/soundpairs.h"
+#include "core/booksystem/sceneitems/games/music/piano.h"
 #include "core/booksystem/sceneitems/games/nature/photosafari.h"
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 #include "core/booksystem/sceneitems/games/perception/findit.h"
@@ -77,6 +78,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<SoundPairsGame>("music.memory");
     modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
+    modules.defineGame<PianoGame>("music.pianola");
     modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<FindItGame>("perception.findit");
