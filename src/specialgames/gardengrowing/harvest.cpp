@@ -15,6 +15,8 @@ namespace {
 constexpr int kCoinsPerCarrot = 25;
 
 constexpr float kPouringAngle = -50;
+/// Where the can must be, from a hole, for its jet to reach it.
+constexpr Vec2 kWateringOffset{135, -160};
 constexpr float kGrowthPerFrame = 0.02f;
 /// A plant of this scale needs its arrow no more.
 constexpr float kSprouted = 0.3f;
@@ -54,7 +56,7 @@ void GardenGrowing::offerCan() {
             if (!spot.pAllGrownUp && objectsOverlap(pOverlapArea, spot.pHole)) water(spot);
         }
     });
-    showDragHint(canHome(), pSpots.front().pHole->position());
+    showDragHint(canHome(), pSpots.front().pHole->position() + kWateringOffset);
 }
 
 void GardenGrowing::tipCan() {
