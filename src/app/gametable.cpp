@@ -30,9 +30,9 @@
 #include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
+#include "core/booksystem/sceneitems/games/music/piano.h"
 #include "core/booksystem/sceneitems/games/music/sortbyvolume.h"
 #include "core/booksystem/sceneitems/games/music/soundpairs.h"
-#include "core/booksystem/sceneitems/games/music/piano.h"
 #include "core/booksystem/sceneitems/games/nature/photosafari.h"
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 #include "core/booksystem/sceneitems/games/perception/findit.h"
@@ -77,8 +77,8 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<RememberedPassesGame>("memory.sportsequence");
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<SoundPairsGame>("music.memory");
-    modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
     modules.defineGame<PianoGame>("music.pianola");
+    modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
     modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<FindItGame>("perception.findit");

@@ -2,13 +2,13 @@
 
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/soundmanager.h"
-#include "core/display/advancedtext.h"
 #include "core/display/designspace.h"
 #include "core/display/elasticbutton.h"
 #include "core/libs/instructions/tap.h"
 #include "core/libs/particledesigner.h"
 #include "core/libs/wallet/wallet.h"
 #include "platform/base/diagnostics.h"
+#include "platform/text/text.h"
 
 namespace lumka {
 namespace {
@@ -232,14 +232,14 @@ void PianoGame::endGame() {
     pGameFinished = true;
     pCoins = (kMostCoins * score() + kFullScore / 2) / kFullScore;
     if (pCoins > 0) gWallet->addCoins(pCoins, contentCentre(), {.burst = true});
-    playSong(pSong, Ending::Win, pCoins);
+    playSong();
     dispatchIterationOK();
 }
 
-void PianoGame::playSong(const Song& song, Ending kind, int coins) {
+void PianoGame::playSong() {
     killTimers();
     Millis time = kReplayBeat;
-    for (const SongNote& note : song.notes) {
+    for (const SongNote& note : pSong.notes) {
         pTimers.after(time, [&played = key(note.key)] {
             audio().play(played.pSoundHandler);
             played.node->cancelTweens();
@@ -248,28 +248,7 @@ void PianoGame::playSong(const Song& song, Ending kind, int coins) {
         });
         time += kReplayBeat * note.duration;
     }
-    if (kind == Ending::Win) {
-        pTimer = after(time, [this, coins] { dispatchGameCompleted({coins}); });
-        return;
-    }
-    pLevel = std::max(1, pLevel - 1);
-    pTimer = after(time, [this] {
-        gSoundManager->directPlayVoiceOff("gamebetter.mp3");
-        startGame(pLevel);
-    });
-}
-
-void PianoGame::showFinalMessage() {
-    const Xml element = pItemXML.child("finalmessage");
-    const auto message = newAdvancedText(*pGameGroup, {.text = "Score: " + std::to_string(score()),
-                                                       .style = textStyleOf(element, "color"),
-                                                       .position = kDesignCentre,
-                                                       .stroke = TextStroke{.width = element.number("stroke", 1)},
-                                                       .shadow = TextShadow{.distance = 5}});
-    constexpr float kSpeck = 0.0001f;
-    message->setScale(kSpeck);
-    message->to({.scale = 1}, kSpringBack);
-    message->to({.scale = kSpeck}, {.delay = 4000ms, .onComplete = [message] { message.destroy(); }});
+    pTimer = after(time, [this] { dispatchGameCompleted({pCoins}); });
 }
 
 }  // namespace lumka

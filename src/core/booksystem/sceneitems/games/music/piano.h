@@ -22,17 +22,12 @@ public:
         /// It has been judged.
         bool pPlayed = false;
     };
-    enum class Ending { Win, Lose };
 
     Ref<Group> build(const ItemSource& source) override;
 
     /// From 0 to 100.
     int score() const;
     const Key& key(int id) const { return pKeys[static_cast<std::size_t>(id - 1)]; }
-    /// The keys play the song by themselves. A win then ends the game; a loss starts it again a level lower.
-    void playSong(const Song& song, Ending kind, int coins);
-    void showFinalMessage();
-    void savePartitures() const { saveSongs(pPartitures, {"partitures.json", Directory::Documents}); }
 
     std::vector<Key> pKeys;
     /// The hit line, which is never shown.
@@ -64,6 +59,8 @@ private:
     void judge(const NoteJudgement& judgement, Vec2 position);
     void showScoreMessage(const std::string& text, const std::string& style, Vec2 position);
     void endGame();
+    /// The keys play the song by themselves, and then the result is reported.
+    void playSong();
     void killTimers() { pTimers.reset(); }
 
     ShuffledCycle<Song> pPartituresOrder;
