@@ -29,6 +29,7 @@
 #include "core/booksystem/sceneitems/games/memory/pairs.h"
 #include "core/booksystem/sceneitems/games/memory/rememberedpasses.h"
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
+#include "core/booksystem/sceneitems/games/music/drumkit.h"
 #include "core/booksystem/sceneitems/games/music/listenandrecognize.h"
 #include "core/booksystem/sceneitems/games/music/piano.h"
 #include "core/booksystem/sceneitems/games/music/sortbyvolume.h"
@@ -79,6 +80,7 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<SoundPairsGame>("music.memory");
     modules.defineGame<PianoGame>("music.pianola");
     modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
+    modules.defineGame<DrumKitGame>("music.recordinstrument");
     modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<FindItGame>("perception.findit");
