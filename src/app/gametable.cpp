@@ -79,8 +79,8 @@ void defineGames(ItemModules& modules) {
     modules.defineGame<ListenAndRecognize>("music.listenandrecognize");
     modules.defineGame<SoundPairsGame>("music.memory");
     modules.defineGame<PianoGame>("music.pianola");
-    modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
     modules.defineGame<DrumKitGame>("music.recordinstrument");
+    modules.defineGame<SortByVolumeGame>("music.sortbyvolume");
     modules.defineGame<PhotoSafariGame>("nature.photosafari");
     modules.defineGame<TapBodyPartGame>("nature.tapbodypart");
     modules.defineGame<FindItGame>("perception.findit");
