@@ -32,10 +32,10 @@ Pond::Pond(const SceneItem& item) {
 }
 
 void Pond::ripple() {
-    for (const Ref<Group>& copy : pCopies) {
-        copy->removeChildren();
-        copy->add<Image>(stage().capture(*pWaterBackground, Bounds::around({}, kWaterSize)), kWaterSize);
-    }
+    // Both copies show the same moment, so one capture serves them.
+    for (const Ref<Group>& copy : pCopies) copy->removeChildren();
+    const auto picture = stage().capture(*pWaterBackground, Bounds::around({}, kWaterSize));
+    for (const Ref<Group>& copy : pCopies) copy->add<Image>(picture, kWaterSize);
     makeItemsFloat();
 }
 
