@@ -61,6 +61,28 @@ TEST_F(Widgets, ScenesHearTheirStepsInOrderEvenWhenATransitionIsCutShort) {
     EXPECT_FALSE(scenes().inTransition());
 }
 
+TEST_F(Widgets, AFadeFromAScreenLeftBeforeItWasEverShownBeginsWithThePictureBeforeIt) {
+    struct Coloured : Scene {
+        explicit Coloured(Color colour) : colour_(colour) {}
+        void create() override {
+            view().add<Rect>(stage().contentSize(), colour_)->setPosition(stage().contentCentre());
+        }
+        Color colour_;
+    };
+    scenes().define("red", [] { return std::make_unique<Coloured>(Color{1, 0, 0}); });
+    scenes().define("blue", [] { return std::make_unique<Coloured>(Color{0, 0, 1}); });
+    scenes().define("empty", [] { return std::make_unique<Scene>(); });
+    startRendering();
+    scenes().gotoScene("red");
+    step();
+    scenes().gotoScene("blue", SceneOptions::fade(300ms));
+    scenes().gotoScene("empty", SceneOptions::fade(300ms));
+    const Bitmap screen = screenshot();
+    const Pixel middle = screen.at(screen.width / 2, screen.height / 2);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_LT(middle.b, 50);
+}
+
 TEST(CommandLineOptions, AreReadOrRefused) {
     EXPECT_EQ(CommandLine::parse(std::array{"--size", "1024x768", "--simulator"}).size, (Size{1024, 768}));
     for (const std::vector<const char*>& bad : {std::vector{"--size"},

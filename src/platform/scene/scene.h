@@ -48,6 +48,7 @@ private:
     virtual void willHide() {}
 
     std::string name_;
+    Millis madeAt_{};
     SceneParamsPtr params_;
     Ref<Group> view_;
 };

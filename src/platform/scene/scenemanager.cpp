@@ -6,6 +6,7 @@
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
+#include "platform/motion/clock.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,7 @@ bool SceneManager::isDefined(const std::string& name) const {
 Ref<Scene> SceneManager::make(const std::string& name, const SceneOptions& options, Group& layer) {
     const Ref<Scene> scene = adopt(factories_.at(name)());
     scene->name_ = name;
+    scene->madeAt_ = gameClock().now();
     scene->params_ = options.params;
     scene->view_ = layer.add<Group>();
     scene->shareFateWith(scene->view());
@@ -54,12 +56,22 @@ Ref<Group> SceneManager::drawCurtain(Scene& scene, Millis time, Callback done) {
     return group;
 }
 
+TexturePtr SceneManager::pictureOfScreen(const Ref<Scene>& leaving) {
+    // A scene that is left in the frame that made it was never seen: the screen still shows the picture that
+    // it was to fade in over, and drawing it would only load its pictures for nothing.
+    if (leaving && leaving->madeAt_ == gameClock().now()) {
+        if (TexturePtr shown = lastPicture_.lock()) return shown;
+    }
+    return stage().capture(*sceneLayer_, stage().contentArea(), kBlack);
+}
+
 bool SceneManager::gotoScene(const std::string& name, const SceneOptions& options) {
     if (!isDefined(name)) return false;
     hideOverlay();
     const Ref<Scene> leaving = std::exchange(scene_, {});
     if (leaving) leaving->willHide();
-    const auto picture = isAnimated(options) ? stage().capture(*sceneLayer_, stage().contentArea(), kBlack) : nullptr;
+    const TexturePtr picture = isAnimated(options) ? pictureOfScreen(leaving) : nullptr;
+    lastPicture_ = picture;
     leaving.destroy();
     overlayLayer_->removeChildren();
 

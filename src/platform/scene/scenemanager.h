@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ private:
     static bool prepare(Scene& scene);
     /// Keeps touches away for `time` while the transition runs, and then calls `done` if `scene` is still there.
     Ref<Group> drawCurtain(Scene& scene, Millis time, Callback done);
+    /// What the transition away from `leaving` moves out.
+    TexturePtr pictureOfScreen(const Ref<Scene>& leaving);
 
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::string> variables_;
@@ -56,6 +59,8 @@ private:
     Ref<Group> curtains_;
     Ref<Scene> scene_;
     Ref<Scene> overlay_;
+    /// What the transition into the current scene moves out, while that is under way.
+    std::weak_ptr<Texture> lastPicture_;
 };
 
 inline SceneManager& scenes() { return SceneManager::instance(); }
