@@ -196,7 +196,7 @@ TEST_F(BookScenes, TextFieldsLimitAndFilterWhatIsTyped) {
     EXPECT_EQ(name->getText(), "Who?");
     type("12a");
     pressKey(KeyEvent::kEnter);
-    EXPECT_EQ(age->getNumber(), 12);
+    EXPECT_EQ(age->getText(), "12");
 }
 
 TEST_F(BookScenes, DamagedBookAndLayoutFilesLeaveAnEmptyScreen) {

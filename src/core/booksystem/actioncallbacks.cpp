@@ -76,7 +76,8 @@ void playFX(Call call) {
 }
 
 void notifyProgManager(GameAbstract& game, Call call) {
-    if (call.event) gProgressManager->gameCompleted(game, call.event->params.value_or(GameResult{}));
+    if (call.event && gProgressManager)
+        gProgressManager->gameCompleted(game, call.event->params.value_or(GameResult{}));
 }
 
 void update(ProgressBar& bar, Call call) {

@@ -9,14 +9,6 @@ namespace lumka {
 
 class ActionsManager;
 
-struct SequenceStep {
-    Xml sequence;
-    /// Empty past the last task.
-    Xml task;
-    /// From 1.
-    std::size_t index;
-};
-
 class ActionSequence : public Owner {
 public:
     /// The element must hold at least one task.
@@ -29,7 +21,6 @@ public:
 
 private:
     struct Task {
-        Xml element;
         bool isPause;
         /// After the task before it.
         Millis pTime;
@@ -38,10 +29,8 @@ private:
 
     void nextSequenceTask();
     void moveOn();
-    void announce();
 
     ActionsManager& pManager;
-    Xml pElement;
     std::vector<Task> pTasks;
     /// 0 is for ever; N makes N - 1 passes, and at least one.
     float pLoops;

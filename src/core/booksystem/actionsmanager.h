@@ -29,9 +29,6 @@ public:
     void stopSequence(const std::string& id);
     void stopAllSequences();
 
-    /// In editing mode, for book-editing tools: a sequence has come to a task.
-    Signal<void(const SequenceStep&)> nextSequenceTask;
-
 private:
     struct Wire {
         Ref<EventSource> source;

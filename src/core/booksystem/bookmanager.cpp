@@ -26,7 +26,7 @@ std::optional<std::string> BookManager::getCurrentSceneName() const {
     return pCurrentScene && *pCurrentScene < pScenes.size() ? pScenes[*pCurrentScene].attribute("id") : std::nullopt;
 }
 
-bool BookManager::gotoScene(const std::string& id, bool forceNotEdition) {
+bool BookManager::gotoScene(const std::string& id) {
     const Xml scene = getSceneById(id);
     if (!scene) {
         print("[Book Manager] - Error: Scene not found: " + id);
@@ -36,7 +36,6 @@ bool BookManager::gotoScene(const std::string& id, bool forceNotEdition) {
     auto params = std::make_shared<BookSceneParams>();
     params->sceneXML = scene;
     params->book = *this;
-    params->forceNotEdition = forceNotEdition;
     lumka::gotoScene(scenename::kLoading, SceneOptions::fade(kRelayFade, std::move(params)));
     return true;
 }

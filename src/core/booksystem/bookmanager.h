@@ -15,7 +15,7 @@ public:
     void loadBook(const std::string& bookId) { loadFromFile("scenes.xml", "books/" + bookId + "/"); }
 
     /// Through the loading scene. An unknown id is printed, changes nothing and gives false.
-    bool gotoScene(const std::string& id, bool forceNotEdition = false);
+    bool gotoScene(const std::string& id);
     /// Leaves the book for the board from which its game was started.
     void startReading();
 
@@ -41,9 +41,6 @@ struct BookSceneParams : SceneParams {
     Xml sceneXML;
     /// The book as it was then: the history can lead back to a scene after another book has been loaded.
     BookManager book;
-    bool forceNotEdition = false;
-    /// Starts it scrolled to its last page.
-    bool lastpage = false;
 };
 
 }  // namespace lumka

@@ -61,9 +61,8 @@ Ref<Group> SceneLayer::groupOf(const std::string& id) const {
     return item ? item->pDisplayGroup : Ref<Group>{};
 }
 
-void SceneLayer::move(Vec2 delta, Vec2 tiltOffset) {
+void SceneLayer::move(Vec2 tiltOffset) {
     if (!pDeep) return;
-    pRealPosition += -delta * *pDeep;
     pDisplayGroup->setPosition(pRealPosition + tiltOffset * *pDeep);
 }
 

@@ -26,8 +26,8 @@ public:
     /// That item's display group.
     Ref<Group> groupOf(const std::string& id) const;
 
-    /// Scrolls it sideways and applies the tilt, both times its `deep`. A layer without `deep` never moves.
-    void move(Vec2 delta, Vec2 tiltOffset);
+    /// Shifts it from where it was built by the tilt times its `deep`. A layer without `deep` never moves.
+    void move(Vec2 tiltOffset);
     void dispatchOnLoadEvent();
 
     Xml pItemXML;

@@ -12,9 +12,6 @@ public:
 
     Ref<Group> build(const ItemSource& source) override;
 
-    void setEnabled(bool enabled) { pMainObj->setEnabled(enabled); }
-    void setLabel(const std::string& text) { pMainObj->setLabel(text); }
-
     Ref<PushButton> pMainObj;
 };
 

@@ -7,6 +7,7 @@
 #include "core/booksystem/soundmanager.h"
 #include "core/style.h"
 #include "platform/base/strings.h"
+#include "platform/text/text.h"
 
 namespace lumka {
 namespace {
@@ -38,10 +39,10 @@ void FoldableText::buildCaption(const Xml& paragraph) {
         paragraph, {.font = "Arial", .fontSize = 12, .width = 300, .align = Align::Left, .color = kTransparent});
     style.width -= 2 * padding;
     pFoldableGroup->add<Image>(resource("foldabletextbg.png"), Size{961, 195});
-    pText = pFoldableGroup->add<Text>(replaceAll(_->getTranslationFromXML(paragraph).value_or(""), "{linebreak}", "\n"),
-                                      style);
-    pText->anchor = {0, 0};
-    pText->setPosition(-pText->size().centre() - Vec2{0, 20});
+    const auto text = pFoldableGroup->add<Text>(
+        replaceAll(_->getTranslationFromXML(paragraph).value_or(""), "{linebreak}", "\n"), style);
+    text->anchor = {0, 0};
+    text->setPosition(-text->size().centre() - Vec2{0, 20});
     pFoldableGroup->setPosition({paragraph.number("textoffsetx", padding), paragraph.number("textoffsety", padding)});
     pFoldableGroup->setScale(kVanished);
 }
@@ -81,10 +82,6 @@ void FoldableText::hide() {
 void FoldableText::showIcon(bool folded) {
     pFoldedIcon->isVisible = folded;
     pUnfoldedIcon->isVisible = !folded;
-}
-
-void FoldableText::changeText(const std::string& text) {
-    if (pText) pText->setText(text);
 }
 
 void FoldableText::playAudio() {

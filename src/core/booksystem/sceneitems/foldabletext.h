@@ -3,7 +3,6 @@
 
 #include "core/booksystem/sceneitems/sceneitem.h"
 #include "platform/display/image.h"
-#include "platform/text/text.h"
 
 namespace lumka {
 
@@ -16,7 +15,6 @@ public:
     void toggleText();
     void show(Millis delay = 0ms);
     void hide();
-    void changeText(const std::string& text);
     /// Gives way to a voice that is speaking.
     void playAudio();
 
@@ -30,7 +28,6 @@ private:
 
     Ref<Image> pFoldedIcon;
     Ref<Image> pUnfoldedIcon;
-    Ref<Text> pText;
     std::optional<std::string> pSpeech;
     bool pAnimating = false;
 };

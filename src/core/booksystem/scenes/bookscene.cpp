@@ -22,7 +22,6 @@ void BookScene::create() {
 
     buildScene();
     pActionsManager->addSequences(pSceneXML.child("sequences"));
-    if (entry->lastpage) moveScene(pPagesManager->lastPage());
     if (gConfig->pEditingMode) addEditButton();
     pActionsManager->enableActions();
     dispatchFirstEvents();
@@ -74,11 +73,11 @@ void BookScene::willShow() {
 }
 
 void BookScene::didShow() {
-    onFrame([this] { moveScene(0); });
+    onFrame([this] { moveScene(); });
 }
 
-void BookScene::moveScene(float delta) {
-    for (const Ref<SceneLayer>& layer : pLayers) layer->move({delta, 0}, pTiltOffset);
+void BookScene::moveScene() {
+    for (const Ref<SceneLayer>& layer : pLayers) layer->move(pTiltOffset);
 }
 
 void BookScene::onTilt(const Tilt& tilt) {

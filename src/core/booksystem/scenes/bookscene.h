@@ -9,7 +9,6 @@ namespace lumka {
 
 class BookScene : public Scene {
 public:
-    ActionsManager& getActionsManager() const { return *pActionsManager; }
     const std::vector<Ref<SceneLayer>>& layers() const { return pLayers; }
 
 private:
@@ -22,7 +21,8 @@ private:
     void preloadSounds(const Xml& preloading);
     void addEditButton();
     void dispatchFirstEvents();
-    void moveScene(float delta);
+    /// Puts every layer that has a `deep` where the tilt takes it.
+    void moveScene();
     void onTilt(const Tilt& tilt);
 
     Xml pSceneXML;
