@@ -105,7 +105,8 @@ TEST_F(CakeTest, IsBakedFromItsTileToTheOverlayAndThenAfresh) {
     pourIngredients();
     mixAndBake();
     choose(1);
-    for (int swipe = 0; swipe < 3; ++swipe) drag({120, 700}, {120, 100});
+    const float menuX = centreOf(*current<DecorationStep>()->pMenu).x;
+    for (int swipe = 0; swipe < 3; ++swipe) drag({menuX, 650}, {menuX, 100});
     EXPECT_EQ(gSelectedCream, 1) << "scrolling chooses nothing";
     choose(11);
     EXPECT_EQ(node("cream1").alpha, 0);

@@ -10,6 +10,9 @@ namespace lumka {
 
 void AppTest::SetUp() {
     rendersFromBoot = std::getenv("SNAPS") != nullptr;
+    if (const char* shape = std::getenv("SNAPS_SHAPE")) {
+        host.screenPixels = std::string_view{shape} == "phone" ? drive::kPhoneScreen : drive::kTabletScreen;
+    }
     boot();
 }
 
