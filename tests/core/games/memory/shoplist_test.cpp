@@ -36,7 +36,9 @@ protected:
 
 TEST_F(ShopListTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     openGame("sunset/shoplist");
+    const int taps = timesPlayed("tap.mp3");
     pressPlay();
+    EXPECT_EQ(timesPlayed("tap.mp3"), taps + 1);
     carry(1);
     awaitShelf();
     EXPECT_EQ(timesPlayed("snap.mp3"), 0);

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/perception/intruder.h"
 
+#include "core/libs/xmlparser.h"
 #include "platform/base/strings.h"
 #include "support/apptest.h"
 
@@ -41,6 +42,20 @@ TEST_F(IntruderTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     answer(true);
     EXPECT_EQ(game()->pIteration, 2);
     leaveToBoard();
+}
+
+TEST_F(IntruderTest, RefusesFewerThanTwoGroupsOrAnEmptyOne) {
+    openGame("day/intruder");
+    for (const std::string groups :
+         {"<group><item>a.png</item><item>b.png</item></group>", "<group><item>a.png</item></group><group/>"}) {
+        printed.clear();
+        const Xml element = xmlparser::ParseXmlText("<item><groups>" + groups + "</groups></item>").child("item");
+        const auto refusing = buildItem<IntruderGame>(stage(), {"refusing", element});
+        refusing->startGame(1);
+        EXPECT_TRUE(wasPrinted("needs two or more groups")) << groups;
+        EXPECT_TRUE(refusing->pObjects.empty());
+        refusing.destroy();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/sortandclassify/classify.h"
 
+#include "core/libs/xmlparser.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -52,6 +53,27 @@ TEST_F(ClassifyTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     EXPECT_EQ(cardsOnThePile(), 6);
     placeTopCard(true);
     leaveToBoard();
+}
+
+TEST_F(ClassifyTest, RefusesTooFewGroupsOrCardsAndAGameWithoutACheckButton) {
+    openGame("day/classify");
+    const std::string checkButton = R"(<checkbutton width="140" height="140">checkbutton.png</checkbutton>)";
+    const std::string twoColumns =
+        R"(<positions><group><position/><position/></group><group><position/><position/></group></positions>)";
+    const std::string twoCards = "<item>a.png</item><item>b.png</item>";
+    for (const std::string& data :
+         {checkButton + twoColumns + "<groups><group>" + twoCards + "</group></groups>",
+          checkButton + twoColumns + "<groups><group>" + twoCards +
+              "</group><group><item>c.png</item></group></groups>",
+          twoColumns + "<groups><group>" + twoCards + "</group><group>" + twoCards + "</group></groups>"}) {
+        printed.clear();
+        const Xml element = xmlparser::ParseXmlText("<item>" + data + "</item>").child("item");
+        const auto refusing = buildItem<ClassifyGame>(stage(), {"refusing", element, "books/day/"});
+        refusing->startGame(1);
+        EXPECT_TRUE(wasPrinted("classify game needs")) << data;
+        EXPECT_TRUE(refusing->pZIndex.empty() && refusing->pGameFinished);
+        refusing.destroy();
+    }
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TextStyle ShopListGame::numberStyle() const {
 
 void ShopListGame::onTouchPlayButton(const Touch& touch) {
     if (pressElastically(*pPlayButton, touch) != Press::Up) return;
+    playTapSound();
     pBlackBg->isVisible = false;
     gSoundManager->stopVoiceOff();
     nextIteration();

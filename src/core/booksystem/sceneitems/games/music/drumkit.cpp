@@ -46,6 +46,7 @@ void BlinkingButton::setOn(bool on) {
 
 Ref<Group> DrumKitGame::build(const ItemSource& source) {
     beforeBuild(source);
+    pGameModule = "recordinstrument";
     pBookId = gBookManager->pId;
     pSceneName = gBookManager->getCurrentSceneName().value_or("");
     for (const Xml& element : pItemXML.child("keys").children("key")) addKey(element);

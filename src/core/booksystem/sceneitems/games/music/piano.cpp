@@ -103,8 +103,6 @@ void PianoGame::onTouchPlayButton(const Touch& touch) {
 void PianoGame::nextIteration() {
     if (pPartituresOrder.empty()) return print("piano: there is no song to play");
     beforeNextIteration();
-    // Another tune would drown the child's.
-    stopMainMusic();
     pProgressBar->reset();
     pTempo = pCurrentPuzzle.number("tempo", 1);
     pAutoplay = pCurrentPuzzle.flag("autoplay");
