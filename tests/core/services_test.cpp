@@ -6,7 +6,9 @@
 #include "core/libs/instructions/countdown.h"
 #include "core/libs/instructions/drag.h"
 #include "core/libs/tablehelper.h"
+#include "core/libs/wallet/wallet.h"
 #include "core/libs/xmlparser.h"
+#include "platform/storage/jsonstore.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -140,6 +142,52 @@ TEST_F(Services, HintsKeepTheirTimes) {
     EXPECT_FLOAT_EQ(drag->x, 0);
     wait(3s);
     EXPECT_EQ(dial->degrees(), 360);
+    dial->reset();
+    wait(1s);
+    EXPECT_EQ(dial->degrees(), 0);
+
+    for (const bool backVisible : {false, true}) {
+        const auto hint = stage().add<DragHint>(DragHintOptions{.to = {100, 0}, .backvisible = backVisible});
+        hint->startAnimation();
+        wait(1100ms + 700ms);
+        EXPECT_EQ(hint->alpha, backVisible ? 1 : 0) << "on the way back";
+    }
+}
+
+TEST_F(Services, ARewardIsCreditedAtOnceAndFliesAsManyCoinsAsItAsksFor) {
+    const auto coinsInFlight = [] {
+        return std::ranges::count_if(findAll<Image>(stage()), [](const Ref<Image>& image) {
+            return image->fileName().ends_with("coinicon.png");
+        });
+    };
+    const auto savedCoins = [] {
+        return loadTable({"users.json", Directory::Documents})->at("10")["coins"].get<int>();
+    };
+    struct Reward {
+        std::string platform;
+        int amount;
+        RewardStyle style;
+        long flying;
+        int sounds;
+    };
+    const std::vector<Reward> rewards{{"amazonunderground", 15, {}, 1, 2},
+                                      {"amazonunderground", 25, {.burst = true}, 10, 11},
+                                      {"amazonunderground", 3, {.burst = true}, 3, 4},
+                                      {"amazonunderground", 15, {.mute = true}, 1, 0},
+                                      {"OEM", 15, {}, 0, 1}};
+    for (const auto& [platform, amount, style, flying, sounds] : rewards) {
+        boot([&](Edition& edition) { edition.flags.platform = platform; });
+        const int before = savedCoins();
+        const int soundsBefore = timesPlayed("addgems") + timesPlayed("collectgem");
+        gWallet->addCoins(amount, stage().contentCentre(), style);
+        EXPECT_EQ(savedCoins(), before + amount);
+        EXPECT_EQ(coinsInFlight(), flying);
+        EXPECT_EQ(gWallet->pText->text(), std::to_string(before)) << "before the coins arrive";
+        wait(2s);
+        EXPECT_EQ(coinsInFlight(), 0);
+        EXPECT_EQ(timesPlayed("addgems") + timesPlayed("collectgem") - soundsBefore, sounds) << amount;
+        EXPECT_EQ(gWallet->pText->text(), std::to_string(flying > 0 ? before + amount : before));
+    }
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ std::vector<Place> screens() {
         {"title", [](App&) { gotoScene(kTitle); }},
         {"title-ru", [](App&) { gConfig->setLanguage("ru"), gotoScene(kTitle); }},
         {"gate", [](App& app) { bootStoreEdition(app), gotoScene(kTitle), App::current<Title>()->pGate->show([] {}); }},
+        {"gate-de",
+         [](App& app) {
+             bootStoreEdition(app), gConfig->setLanguage("de"), gotoScene(kTitle);
+             App::current<Title>()->pGate->show([] {});
+         }},
         {"menu", [](App&) { gotoScene(kMainMenu); }},
         {"options",
          [](App& app) {
@@ -54,6 +59,7 @@ std::vector<Place> screens() {
         {"copyright", [](App&) { showOverMenu(kCopyrightPopup); }},
         {"question", [question](App&) { showOverMenu(kGenericPopup, question); }},
         {"camera", [](App&) { showOverMenu(kCameraPopup); }},
+        {"camera-ru", [](App&) { gConfig->setLanguage("ru"), showOverMenu(kCameraPopup); }},
         {"board-night-ru", [](App&) { gConfig->setLanguage("ru"), fadeToBoard("night"); }},
         {"album",
          [](App&) {

@@ -1,0 +1,127 @@
+#include "core/booksystem/sceneitems/games/gameabstract.h"
+
+#include "core/libs/xmlparser.h"
+#include "platform/base/strings.h"
+#include "support/apptest.h"
+
+namespace lumka {
+namespace {
+
+/// A game whose rounds only note the puzzle that they were dealt, and which answers when told to.
+class ProbeGame final : public GameAbstract {
+public:
+    Ref<Group> build(const ItemSource& source) override {
+        beforeBuild(source);
+        events.connect(*this, [this](const ItemEvent& event) {
+            heard += event.name + (event.params ? std::to_string(event.params->coins) : "") + " ";
+        });
+        return pDisplayGroup;
+    }
+
+    void win(int coins) {
+        reward(coins, {});
+        goodAnswer();
+    }
+    using GameAbstract::badAnswer;
+
+    /// The `id` of each round's puzzle, "-" for none.
+    std::string dealt;
+    std::string heard;
+    int preparations = 0;
+
+private:
+    void customStartGame() override {
+        ++preparations;
+        GameAbstract::customStartGame();
+    }
+    void nextIteration() override {
+        beforeNextIteration();
+        dealt += pCurrentPuzzle ? pCurrentPuzzle.text("id") : "-";
+        pGameFinished = false;
+    }
+};
+
+class GameBase : public AppTest {
+protected:
+    Ref<ProbeGame> build(const std::string& inside, const std::string& attributes = "") {
+        const Xml element = xmlparser::ParseXmlText("<item " + attributes + ">" + inside + "</item>").child("item");
+        return buildItem<ProbeGame>(stage(), {"probe", element, "resource/common/"});
+    }
+
+    /// Wins every round that is left.
+    void winTheRest(ProbeGame& game) {
+        while (!contains(game.heard, "gameCompleted")) {
+            game.win(0);
+            wait(GameAbstract::kAnswerDelay);
+        }
+    }
+};
+
+TEST_F(GameBase, RoundsTakeTheLevelsPuzzlesInTurn) {
+    const std::string three = R"(<puzzle id="1"/><puzzle id="2"/><puzzle id="3" level="1"/><puzzle id="4" level="2"/>)";
+    struct Case {
+        std::string puzzles;
+        std::string attributes;
+        int level;
+        std::string dealt;
+    };
+    const std::vector<Case> cases{{three, "", 1, "12312"},
+                                  {three, "", 2, "44444"},
+                                  {three, "", 3, "-----"},
+                                  {R"(<puzzle id="1" level="2"/>)", "", 1, "11111"},
+                                  {R"(<puzzle id="1"/><puzzle id="2"/>)", R"(random="1")", 1, "21212"},
+                                  {"", "", 1, "-----"},
+                                  {three, R"(iterations="1")", 1, "1"}};
+    for (const auto& [puzzles, attributes, level, dealt] : cases) {
+        const auto game = build("<puzzles>" + puzzles + "</puzzles>", attributes);
+        game->startGame(level);
+        winTheRest(*game);
+        EXPECT_EQ(game->dealt, dealt) << puzzles << attributes << " at level " << level;
+        game->pDisplayGroup.destroy();
+    }
+}
+
+TEST_F(GameBase, ThePlayButtonHoldsTheFirstRoundAndPlayingAgainStartsAfresh) {
+    scenes().closeAll();
+    const auto game = build(R"(<playbutton left="666" top="480" width="280" height="280">playbutton.png</playbutton>)",
+                            R"(iterations="2")");
+    game->pDisplayGroup->setPosition(stage().contentCentre());
+    for (int play = 1; play <= 2; ++play) {
+        game->startGame(play, true);
+        EXPECT_EQ(game->pLevel, play);
+        EXPECT_EQ(game->pCoins, 0);
+        EXPECT_EQ(game->pIteration, 0);
+        EXPECT_EQ(game->preparations, play);
+        EXPECT_TRUE(game->pBlackBg->isVisible);
+        game->dealt.clear();
+        wait(1500ms);
+        tap(*game->pPlayButton);
+        wait(900ms);
+        EXPECT_EQ(game->dealt, "") << "the first round comes a second after the play button";
+        wait(200ms);
+        EXPECT_EQ(game->dealt, "-");
+
+        bool called = false;
+        game->badAnswer([&] { called = true; }, GameAbstract::kAnswerDelay, true);
+        EXPECT_FALSE(game->pGameFinished);
+        wait(2400ms);
+        EXPECT_FALSE(called);
+        wait(200ms);
+        EXPECT_TRUE(called);
+        game->badAnswer();
+        wait(10s);
+        EXPECT_TRUE(game->pGameFinished) << "nothing unlocks a wrong answer without a callback";
+
+        game->win(10);
+        wait(GameAbstract::kAnswerDelay);
+        game->win(5);
+        wait(2400ms);
+        EXPECT_FALSE(contains(game->heard, "gameCompleted"));
+        wait(200ms);
+        EXPECT_EQ(game->heard, "startgame gameKO gameKO gameIterationOK gameIterationOK gameCompleted15 ");
+        game->heard.clear();
+    }
+}
+
+}  // namespace
+}  // namespace lumka
