@@ -16,6 +16,18 @@ void AppTest::SetUp() {
     boot();
 }
 
+void AppTest::restartWithOnlyPuzzle(std::vector<Xml::Property> puzzle) {
+    XmlNode puzzles{.name = "puzzles"};
+    puzzles.addChild({.name = "puzzle", .properties = std::move(puzzle)});
+    XmlNode element;
+    element.addChild(std::move(puzzles));
+    const auto game = current<GameAbstract>();
+    game->pItemXML = Xml(std::move(element));
+    printed.clear();
+    game->startGame(1);
+    pressPlay();
+}
+
 int AppTest::awaitGameOver(Millis limit) {
     require([] { return scenes().overlayName() == scenename::kGameCompleted; }, "the game-over overlay", limit);
     return scenes().overlay().as<GameCompleted>()->pCoins;

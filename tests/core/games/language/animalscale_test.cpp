@@ -37,5 +37,12 @@ TEST_F(AnimalScaleTest, ScalesAnAnimalWithinTheTrackAndGoesRoundThemAll) {
     leaveToBoard();
 }
 
+TEST_F(AnimalScaleTest, RefusesADictionaryWithoutTheBear) {
+    addResource("books/common/animalsdata.json", R"({"base": {"ZEBRA": {"spine": ["zebra", 0.4]}}})");
+    openGame("day/animalscale");
+    EXPECT_TRUE(wasPrinted("needs the skeleton of BEAR"));
+    leaveToBoard();
+}
+
 }  // namespace
 }  // namespace lumka

@@ -51,5 +51,14 @@ TEST_F(ChooseImageTest, AnEnglishChildHearsSpanishAsOftenAsItAsks) {
     EXPECT_EQ(timesPlayed("speech/es/word_"), 3);
 }
 
+TEST_F(ChooseImageTest, APressThatEndsOffThePictureStillChoosesIt) {
+    open("en");
+    drag(centreOf(*game->pObjects.back()), centreOf(*game->pAudioButton));
+    EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
+    wait(600ms);
+    drag(centreOf(*game->pObjects.front()), centreOf(*game->pText->pDisplayGroup));
+    EXPECT_TRUE(stepUntil([&] { return game->pIteration == 2; }));
+}
+
 }  // namespace
 }  // namespace lumka

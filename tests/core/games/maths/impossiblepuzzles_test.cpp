@@ -1,4 +1,4 @@
-#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -6,20 +6,11 @@ namespace {
 
 class ImpossibleMathsPuzzles : public AppTest {
 protected:
-    /// Starts the open game anew with this as its only puzzle.
     void expectRefused(std::vector<Xml::Property> puzzle) {
-        XmlNode puzzles{.name = "puzzles"};
-        puzzles.addChild({.name = "puzzle", .properties = std::move(puzzle)});
-        XmlNode element;
-        element.addChild(std::move(puzzles));
-        const auto game = current<GameAbstract>();
-        game->pItemXML = Xml(std::move(element));
-        printed.clear();
-        game->startGame(1);
-        pressPlay();
+        restartWithOnlyPuzzle(std::move(puzzle));
         wait(200ms);
         EXPECT_TRUE(wasPrinted("game needs"));
-        EXPECT_TRUE(game->pGameFinished);
+        EXPECT_TRUE(current<GameAbstract>()->pGameFinished);
     }
 };
 
@@ -35,6 +26,15 @@ TEST_F(ImpossibleMathsPuzzles, TheMarketRefusesAListThatIsTooLongOrAsksForNothin
     expectRefused({{"listitems", "7"}, {"maxnum", "2"}});
     expectRefused({{"listitems", "0"}, {"maxnum", "2"}});
     expectRefused({{"listitems", "2"}, {"maxnum", "0"}});
+}
+
+TEST_F(ImpossibleMathsPuzzles, FlyingSumsRefuseAPuzzleWithoutAnOperationAResultTypeOrRoom) {
+    openGame("day/flyingsums");
+    expectRefused({{"operations", "multiplication"}, {"resulttype", "value"}, {"max", "5"}});
+    expectRefused({{"operations", "addition"}, {"resulttype", "Value"}, {"max", "5"}});
+    expectRefused({{"operations", "addition"}, {"resulttype", "value"}, {"max", "1"}});
+    wait(3s);
+    EXPECT_TRUE(current<TapFlyingOperation>()->pFlyingObjects.empty());
 }
 
 }  // namespace

@@ -53,5 +53,18 @@ TEST_F(HideAndSeekTest, AMistakeInTheLastRoundAddsAnotherAndTheGamePlaysAgain) {
     leaveToBoard();
 }
 
+TEST_F(HideAndSeekTest, RefusesMorePlacesThanItHasSpotsOrPictures) {
+    openGame("dawn/hideandseek");
+    pressPlay();
+    for (const char* places : {"0", "6", "7"}) {
+        restartWithOnlyPuzzle({{"numplaces", places}, {"expositiontime", "1000"}});
+        wait(1s);
+        EXPECT_TRUE(wasPrinted("Too few")) << places;
+        EXPECT_TRUE(game()->pHidingPlaces.empty());
+        EXPECT_FALSE(game()->pItem);
+    }
+    leaveToBoard();
+}
+
 }  // namespace
 }  // namespace lumka

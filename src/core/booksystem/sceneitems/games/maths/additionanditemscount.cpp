@@ -50,6 +50,7 @@ float scaleToFit(Size block, Size card) {
 
 Ref<Group> AdditionAndItemsCount::build(const ItemSource& source) {
     beforeBuild(source);
+    pGameModule = "additionanditemscount";
     for (const Xml& slot : pItemXML.child("statementpositions").children("position"))
         pStatementPositions.push_back({slot.number("x", 0), slot.number("y", 0)});
     std::ranges::reverse(pStatementPositions);

@@ -7,9 +7,6 @@ namespace {
 
 using engine::Random;
 
-/// 1 + 1 and 2 - 1 need this much room.
-constexpr int kSmallestMax = 2;
-
 bool isUsed(int result, const std::vector<Operation>& operations) {
     return std::ranges::find(operations, result, &Operation::c) != operations.end();
 }

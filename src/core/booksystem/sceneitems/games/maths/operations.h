@@ -9,6 +9,9 @@
 
 namespace lumka {
 
+/// The smallest `max` of an operation: 1 + 1 and 2 - 1 need this much room.
+inline constexpr int kSmallestMax = 2;
+
 enum class OperationType { Addition, Subtraction };
 
 /// Whether an answer is a number or another expression of the same value.

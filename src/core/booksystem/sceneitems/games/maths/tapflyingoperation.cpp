@@ -71,8 +71,9 @@ void TapFlyingOperation::nextIteration() {
     pCreationTimer.cancel();
     const auto kinds = typesNamed(pCurrentPuzzle.text("operations"), kOperationTypes);
     const auto forms = typesNamed(pCurrentPuzzle.text("resulttype"), kResultTypes);
-    if (kinds.empty() || forms.empty()) {
-        print("The puzzle names no operation or no result type in", pGameModule);
+    if (kinds.empty() || forms.empty() || pCurrentPuzzle.integer("max", 0) < kSmallestMax) {
+        print("The flying sums game needs an operation, a result type and a max of 2 or more in each puzzle");
+        pGameFinished = true;
         return;
     }
     pGameFinished = false;

@@ -45,6 +45,7 @@ void HideAndSeekGame::nextIteration2() {
     const int count = pCurrentPuzzle.integer("numplaces", 0);
     if (pXMLItems.empty() || count < 1 || count > std::ssize(pXMLHidingPlaces) || count > std::ssize(pPositions)) {
         print("Too few objects, hiding places or positions for a round of", pGameModule);
+        pGameFinished = true;
         return;
     }
     pGameFinished = false;

@@ -31,6 +31,7 @@ void speak(const std::string& file) { gSoundManager->directPlayVoiceOff(file, "b
 
 Ref<Group> MemorizePositionsGame::build(const ItemSource& source) {
     beforeBuild(source);
+    pGameModule = "memorizepositions";
     pXMLItems = {pItemXML.child("items").children("item"), Shuffle::Once};
     for (const Xml& spot : pItemXML.child("positions").children("position")) pPositions.push_back(spot.position());
     pInstructions = pGameGroup->add<DragHint>(DragHintOptions{});
