@@ -59,9 +59,4 @@ void Config::save() const {
                         kFileName);
 }
 
-void Config::forceLanguage(const std::string& code) {
-    pLanguage = pTextLanguage = pVoiceLanguage = code;
-    save();
-}
-
 }  // namespace lumka

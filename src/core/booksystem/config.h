@@ -31,20 +31,12 @@ public:
     bool offersLanguageChoice() const { return pAvailableLanguages.size() >= 2; }
 
     const std::string& getLanguage() const { return pLanguage; }
-    const std::string& getTextLanguage() const { return pTextLanguage; }
-    const std::string& getVoiceLanguage() const { return pVoiceLanguage; }
     bool getMusicOn() const { return pMusicOn; }
     bool getVoiceOn() const { return pVoiceOn; }
     bool getTextOn() const { return pTextOn; }
 
     void setLanguage(const std::string& code) { change(pLanguage, code); }
-    void setTextLanguage(const std::string& code) { change(pTextLanguage, code); }
-    void setVoiceLanguage(const std::string& code) { change(pVoiceLanguage, code); }
-    /// All three of the above.
-    void forceLanguage(const std::string& code);
     void setMusicOn(bool on) { change(pMusicOn, on); }
-    void setVoiceOn(bool on) { change(pVoiceOn, on); }
-    void setTextOn(bool on) { change(pTextOn, on); }
 
 private:
     template <class T>
@@ -55,8 +47,6 @@ private:
     std::string languageOfDevice() const;
 
     std::string pLanguage;
-    std::string pTextLanguage;
-    std::string pVoiceLanguage;
     bool pMusicOn = true;
     bool pVoiceOn = true;
     bool pTextOn = true;

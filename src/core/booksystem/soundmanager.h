@@ -25,7 +25,6 @@ public:
     /// An exclusive effect plays on the effects channel, and only when that is silent.
     void playFX(const std::string& id, int loops = 0, bool exclusive = false);
     void stopFX() { audio().stop(kFXChannel); }
-    void pauseFX() { audio().pause(kFXChannel); }
 
     void playAmbience(const std::string& id);
     void stopAmbience() { audio().stop(kAmbienceChannel); }

@@ -21,8 +21,7 @@ public:
 
     /// Null makes the release silent.
     void changeSoundFX(SoundPtr sound) { pSound = std::move(sound); }
-    void enable() { pEnabled = true; }
-    /// Its touches then go on to what lies below.
+    /// For good: its touches then go on to what lies below.
     void disable() { pEnabled = false; }
 
 private:

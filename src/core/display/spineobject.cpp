@@ -17,9 +17,7 @@ Ref<SpineObject> newSpineObject(Group& parent, const SpineOptions& options) {
         options.atlasFile.value_or(file.substr(0, file.size() - std::string_view{".json"}.size()) + ".atlas");
     auto data = skeletons().load(file, atlas, options.imagesPath.value_or(Path{file}.folder()));
     if (!data) return {};
-    const auto object = parent.addAt<SpineObject>(options.position, std::move(data));
-    if (options.skin) object->setSkin(*options.skin);
-    return object;
+    return parent.addAt<SpineObject>(options.position, std::move(data));
 }
 
 SpineObject::SpineObject(std::shared_ptr<const SkeletonData> data) : pSkeleton(add<Skeleton>(std::move(data))) {

@@ -13,7 +13,6 @@ struct SpineOptions {
     std::optional<std::string> atlasFile;
     /// By default the skeleton file's folder.
     std::optional<std::string> imagesPath;
-    std::optional<std::string> skin;
     Vec2 position;
 };
 
@@ -30,8 +29,6 @@ public:
     void setMixBothWays(const std::string& one, const std::string& other, Seconds duration);
     std::optional<std::string> getCurrentAnimation(int track = 0) const;
     std::optional<Seconds> getAnimationDuration(const std::string& name) const;
-    void setSkin(std::string name) { pSkeleton->setSkin(std::move(name)); }
-    Skeleton& getSkeleton() const { return *pSkeleton; }
 
     void pause() { pPaused = true; }
     /// Goes on from where it stopped.

@@ -26,7 +26,6 @@ struct HostAndPort {
 };
 
 HostAndPort getAddrPortFromURL(std::string_view url);
-Started tryConnectTCPServer(const NetAddress& server, Millis timeout = kDefaultTimeout);
 
 struct FileRecord {
     std::string name;

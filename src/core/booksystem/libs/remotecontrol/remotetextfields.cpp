@@ -44,9 +44,6 @@ Label::Label(const FieldOptions& options)
     setPosition(options.position);
 }
 
-void Label::setTextColor(const std::string& color) { pText->setColor(colorOf(color)); }
-void Label::setBKColor(const std::string& color) { pBack->fill = colorOf(color); }
-
 void Label::setBorder(const std::optional<std::string>& color, float width) {
     pBack->strokeWidth = color ? width : 0;
     if (color) pBack->strokeColor = colorOf(*color);

@@ -19,16 +19,14 @@ struct FieldOptions {
     std::string text;
 };
 
-/// A text in a box whose top left corner is its origin. Colours are four numbers from 0 to 255: "0 0 0 255".
+/// Black text in a white box whose top left corner is its origin.
 class Label : public Group {
 public:
     explicit Label(const FieldOptions& options);
 
     const std::string& text() const { return pText->text(); }
     void setText(std::string text) { pText->setText(std::move(text)); }
-    void setTextColor(const std::string& color);
-    void setBKColor(const std::string& color);
-    /// Without a colour it has no border.
+    /// Without a colour it has no border. Colours are four numbers from 0 to 255: "0 0 0 255".
     void setBorder(const std::optional<std::string>& color, float width = 2);
     float getWidth() const { return pBack->width; }
     float getHeight() const { return pBack->height; }
@@ -37,8 +35,6 @@ private:
     Ref<Rect> pBack;
     Ref<Text> pText;
 };
-
-inline Ref<Label> createLable(Group& parent, const FieldOptions& options) { return parent.add<Label>(options); }
 
 /// In the simulator it serves the keyboard focus for as long as it lives.
 class RemoteTextFields : public Owner {
