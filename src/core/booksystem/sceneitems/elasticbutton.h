@@ -13,7 +13,6 @@ public:
     Ref<Group> build(const ItemSource& source) override;
     void setCallback(Callback callback) { pCallback = std::move(callback); }
 
-    Ref<Image> pMainImage;
     /// While it is false, touches are consumed without effect.
     bool pActive = true;
 
