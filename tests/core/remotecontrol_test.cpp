@@ -113,7 +113,7 @@ TEST_F(RemoteControl, TextFieldsOpenThePhonesKeyboardAndTakeItsText) {
     const auto first = remoter->textFields()
                            .createTextField(stage(), {.position = {10, 20.5f}, .text = "a\"\ncmd=bye"}, note)
                            .as<Label>();
-    const auto second = remoter->textFields().createTextField(stage(), {.position = {10, 100}}).as<Label>();
+    const auto second = remoter->textFields().createTextField(stage(), {.position = {10, 100}, .scale = 2}).as<Label>();
 
     phone->say("cmd=touch name=touch id=7 phase=began x=50 y=30");
     EXPECT_EQ(hearUntil("16\n"), "cmd=openInput text=\"a\" cmd=bye\" w=100 h=22 x=10 y=20.5 fontsize=16\n");
@@ -122,7 +122,7 @@ TEST_F(RemoteControl, TextFieldsOpenThePhonesKeyboardAndTakeItsText) {
     EXPECT_EQ(first->text(), "two words");
 
     setKeyboardFocus(second.get());
-    EXPECT_TRUE(hearUntil("16\n").starts_with("cmd=closeInput\ncmd=openInput text=\"\""));
+    EXPECT_EQ(hearUntil("16\n"), "cmd=closeInput\ncmd=openInput text=\"\" w=200 h=44 x=10 y=100 fontsize=16\n");
     phone->say("cmd=userInput phase=ended text=late");
     phone->say("cmd=userInput phase=submitted text=done");
     hearUntil("cmd=closeInput\n");

@@ -28,8 +28,9 @@ public:
     void setText(std::string text) { pText->setText(std::move(text)); }
     /// Without a colour it has no border. Colours are four numbers from 0 to 255: "0 0 0 255".
     void setBorder(const std::optional<std::string>& color, float width = 2);
-    float getWidth() const { return pBack->width; }
-    float getHeight() const { return pBack->height; }
+    /// On screen, as the device's own field must be.
+    float getWidth() const { return pBack->contentBounds().width(); }
+    float getHeight() const { return pBack->contentBounds().height(); }
 
 private:
     Ref<Rect> pBack;
