@@ -73,7 +73,10 @@ bool Renderer::bind(Texture& texture, std::size_t unit, bool pixelExact) {
     if (!texture.gpu_) {
         const auto bitmap = texture.fetch();
         if (!bitmap) return false;
-        texture.gpu_ = std::make_shared<GpuTexture>(*bitmap, canMipmap_ && bitmap->width <= kWidestMipmapped);
+        // A mask only decides where its node shows, so it is not worth the time that mipmaps take to make.
+        const bool isMask = unit > 0;
+        texture.gpu_ =
+            std::make_shared<GpuTexture>(*bitmap, canMipmap_ && !isMask && bitmap->width <= kWidestMipmapped);
     }
     glBindTexture(GL_TEXTURE_2D, texture.gpu_->name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, pixelExact ? GL_NEAREST : texture.gpu_->shrinkFilter);

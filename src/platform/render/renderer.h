@@ -26,6 +26,7 @@ public:
 
 private:
     void draw(const Canvas& canvas, const Affine& pixelToClip);
+    /// Unit 0 takes the picture, and the others its masks.
     bool bind(Texture& texture, std::size_t unit, bool pixelExact = false);
     std::shared_ptr<GpuTexture> freeTarget(int width, int height);
 

@@ -9,6 +9,13 @@ constexpr Vec2 kWaterPosition{666, 699};
 constexpr Size kWaterSize{1339, 522};
 constexpr Vec2 kSwayReach{3, 2};
 constexpr int kDegreesPerFrame = 6;
+/// The masks are soft gradients, so they are baked at a quarter of their size, which is quicker to load.
+constexpr float kMaskShrink = 4;
+
+void setShrunkMask(Node& node, const Path& file) {
+    node.setMask(file);
+    node.mask->xScale = node.mask->yScale = kMaskShrink;
+}
 
 }  // namespace
 
@@ -20,15 +27,15 @@ Pond::Pond(const SceneItem& item) {
     pWaterBackground = addAt<Group>(kWaterPosition);
     pWaterBackground->add<Image>(file("underthewater.jpg"), kWaterSize);
     pCopies = {addSwaying(*this, kWaterPosition), addSwaying(*this, kWaterPosition, -1)};
-    pCopies[0]->setMask(file("mask1b.png"));
-    pCopies[1]->setMask(file("mask2b.png"));
+    setShrunkMask(*pCopies[0], file("mask1b.png"));
+    setShrunkMask(*pCopies[1], file("mask2b.png"));
 
     const auto texture = addSwaying(*this, {666, 808})->add<Image>(file("watertexture.png"), Size{1339, 304});
     texture->blendMode = BlendMode::Multiply;
     addAt<Image>({666, 121}, file("background.png"), Size{1339, 698});
     Group& surface = *addAt<Group>({666, 418});
     addSwaying(surface, {})->add<Image>(file("waterreflex.jpg"), Size{1339, 106})->alpha = 0.5f;
-    surface.setMask(file("reflexmask.png"));
+    setShrunkMask(surface, file("reflexmask.png"));
 }
 
 void Pond::ripple() {
