@@ -24,7 +24,6 @@ public:
     void save() const;
 
     UserRecord& createNewUser(int avatarId, int id);
-    int getCurrentUserId() const { return kUserId; }
     int getCurrentUserCoins() { return currentUser().coins; }
     /// Saved at once.
     void addCoinsToCurrentUser(int amount);

@@ -21,8 +21,6 @@ class PushButton : public Group {
 public:
     explicit PushButton(const PushButtonLook& look);
 
-    void setEnabled(bool enabled);
-    void setLabel(std::string label) { label_->setText(std::move(label)); }
     bool isPressed() const { return pressed_; }
 
     /// It was pressed and let go without the finger leaving it.
@@ -37,7 +35,6 @@ private:
     Color labelColor_;
     Color pressedLabelColor_;
     Handle watchForRelease_;
-    bool enabled_ = true;
     bool pressed_ = false;
 };
 

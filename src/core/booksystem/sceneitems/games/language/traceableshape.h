@@ -60,7 +60,6 @@ public:
 
     void init();
     void startTracing() { activateNextPoint(); }
-    void stopTracing() { pTouchListener.cancel(); }
 
     Signal<void(const TraceEvent&)> traceableshape;
 
