@@ -47,6 +47,25 @@ TEST_F(Rendering, BlendsTintsAndBrightens) {
     EXPECT_TRUE(shows(screen, 470, 50, kRed));
 }
 
+TEST_F(Rendering, APictureWithClearMarginsShowsInItsPlaceOnceItsMarginsAreKnown) {
+    // A red square from 60 to 80 across and 10 to 30 down, in 100 x 100 clear pixels.
+    Bitmap corner(100, 100);
+    for (int y = 10; y < 30; ++y) {
+        for (int x = 60; x < 80; ++x) corner.at(x, y) = {255, 0, 0, 255};
+    }
+    addResource("corner.png", corner.encodePng());
+    const auto picture = stage().addAt<Image>({300, 300}, "corner.png");
+    picture->xScale = -2;
+
+    for (int frame = 1; frame <= 2; ++frame) {
+        const Bitmap screen = screenshot();
+        for (const auto& [x, y, red] :
+             {std::tuple{250, 270, true}, {275, 262, true}, {236, 270, false}, {284, 270, false}, {260, 256, false}}) {
+            EXPECT_TRUE(shows(screen, x, y, red ? kRed : kBlack)) << "frame " << frame << " at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Rendering, MasksNestAndLimitTouchesToWhatShows) {
     const auto outer = stage().addAt<Group>({200, 200});
     outer->setMask("lefthalf.png");

@@ -71,6 +71,12 @@ struct Bounds {
         return {std::min(xMin, other.xMin), std::min(yMin, other.yMin), std::max(xMax, other.xMax),
                 std::max(yMax, other.yMax)};
     }
+    /// Of no width or height where they do not overlap.
+    constexpr Bounds intersected(const Bounds& other) const {
+        const Bounds common{std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
+                            std::min(yMax, other.yMax)};
+        return common.width() > 0 && common.height() > 0 ? common : Bounds{};
+    }
     bool operator==(const Bounds&) const = default;
 };
 

@@ -2,12 +2,32 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "platform/storage/imagesize.h"
 
 namespace engine {
+
+Bounds Bitmap::visibleArea() const {
+    int left = width, right = 0, top = height, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        const auto first = std::find_if(row, row + width, [](Pixel pixel) { return pixel.a > 0; });
+        if (first == row + width) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first),
+                                       [](Pixel pixel) { return pixel.a > 0; });
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last.base() - row));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    return left < right ? Bounds{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                                 static_cast<float>(bottom)}
+                        : Bounds{};
+}
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/geometry.h"
+
 struct SDL_Surface;
 
 namespace engine {
@@ -28,6 +30,8 @@ struct Bitmap {
 
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     Pixel at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    /// The smallest box of whole pixels that holds every pixel that is not wholly clear; empty when none is.
+    Bounds visibleArea() const;
 
     /// Copies a surface, which may be null, and frees it.
     static std::optional<Bitmap> consume(SDL_Surface* surface);

@@ -37,7 +37,11 @@ void Canvas::begin(Size targetPixels, float pixelsPerUnit) {
 
 void Canvas::image(Texture& texture, const Bounds& uv, const Bounds& area, Color tint, const DrawState& state) {
     const Pixel color = premultiplied(tint, state.alpha);
-    if (color == kClear || !trace(cornersOf(area), state.transform, kFeather)) return;
+    // A software renderer spends as long on a picture's clear margins as on the rest of it.
+    const Bounds shownUv = texture.shownPart() ? uv.intersected(*texture.shownPart()) : uv;
+    if (color == kClear || shownUv.width() <= 0) return;
+    const Bounds shownArea = Affine::mapping(uv, area) * shownUv;
+    if (!trace(cornersOf(shownArea), state.transform, kFeather)) return;
     const bool upright = state.transform.b == 0 && state.transform.c == 0;
     Material material = state.material;
     // Both spare a software renderer most of its work on a background, and are not worth a batch for anything small.
@@ -47,7 +51,7 @@ void Canvas::image(Texture& texture, const Bounds& uv, const Bounds& area, Color
                               onTarget.xMin == std::round(onTarget.xMin) && onTarget.yMin == std::round(onTarget.yMin);
     }
     useMaterial(texture, material);
-    const auto uvs = cornersOf(uv);
+    const auto uvs = cornersOf(shownUv);
     for (std::size_t i = 0; i < uvs.size(); ++i) corners_[i].uv = uvs[i];
 
     // Upright edges need no softening, and pictures that touch would show a seam.

@@ -8,7 +8,16 @@ namespace engine {
 
 std::optional<Bitmap> Texture::fetch() {
     auto bitmap = source_ ? source_() : std::nullopt;
-    if (!bitmap) source_ = nullptr;
+    if (!bitmap) {
+        source_ = nullptr;
+        return bitmap;
+    }
+    // With a pixel more all round, which filtering blends into the edge.
+    const Bounds whole{0, 0, static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
+    const Bounds area = bitmap->visibleArea();
+    const Bounds grown =
+        area.width() > 0 ? Bounds{area.xMin - 1, area.yMin - 1, area.xMax + 1, area.yMax + 1}.intersected(whole) : area;
+    shownPart_ = Affine::mapping(whole, {0, 0, 1, 1}) * grown;
     return bitmap;
 }
 

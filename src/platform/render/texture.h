@@ -26,6 +26,8 @@ public:
     Size size() const { return size_; }
     /// Whether the picture is light at `uv`, which runs from 0 to 1 across it.
     bool isLightAt(Vec2 uv);
+    /// Where it is not wholly clear, in the same terms as `uv`, once its pixels have been read.
+    const std::optional<Bounds>& shownPart() const { return shownPart_; }
 
 private:
     friend class Renderer;
@@ -34,6 +36,7 @@ private:
     Size size_;
     Source source_;
     std::optional<Bitmap> hitPixels_;
+    std::optional<Bounds> shownPart_;
     std::shared_ptr<GpuTexture> gpu_;
 };
 
