@@ -1,28 +1,13 @@
 #include "platform/desktop/window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <stdexcept>
 #include <string_view>
 
 namespace engine {
-namespace {
-
-/// Pictures come and go with every screen, several MiB each, while the software rasteriser's threads
-/// allocate too. By default the C library then keeps what they free in the heap, and memory creeps up
-/// from one screen to the next; a fixed threshold returns each large block, and few arenas limit the rest.
-void returnFreedPicturesToTheSystem() {
-    constexpr int kLargeBlock = 4 << 20;
-    constexpr int kArenas = 2;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_ARENA_MAX, kArenas);
-}
-
-}  // namespace
 
 Window::Window(const std::string& title, Size size, Mode mode) {
-    returnFreedPicturesToTheSystem();
     const auto require = [](bool succeeded) {
         if (!succeeded) throw std::runtime_error(std::string{"cannot open a window: "} + SDL_GetError());
     };
