@@ -61,7 +61,7 @@ TEST_F(Widgets, ScenesHearTheirStepsInOrderEvenWhenATransitionIsCutShort) {
     EXPECT_FALSE(scenes().inTransition());
 }
 
-TEST_F(Widgets, AFadeFromAScreenLeftBeforeItWasEverShownBeginsWithThePictureBeforeIt) {
+TEST_F(Widgets, AFadeBeginsWithWhatWasOnScreenEvenWhenTheScreenBeforeWasLeftUnseen) {
     struct Coloured : Scene {
         explicit Coloured(Color colour) : colour_(colour) {}
         void create() override {
@@ -73,14 +73,17 @@ TEST_F(Widgets, AFadeFromAScreenLeftBeforeItWasEverShownBeginsWithThePictureBefo
     scenes().define("blue", [] { return std::make_unique<Coloured>(Color{0, 0, 1}); });
     scenes().define("empty", [] { return std::make_unique<Scene>(); });
     startRendering();
-    scenes().gotoScene("red");
-    step();
+    const auto middle = [this] {
+        const Bitmap screen = screenshot();
+        return screen.at(screen.width / 2, screen.height / 2);
+    };
+    scenes().gotoScene("red", SceneOptions::fade(300ms));
+    EXPECT_EQ(middle(), (Pixel{0, 0, 0, 255})) << "the first screen comes out of the dark";
+    wait(300ms);
     scenes().gotoScene("blue", SceneOptions::fade(300ms));
     scenes().gotoScene("empty", SceneOptions::fade(300ms));
-    const Bitmap screen = screenshot();
-    const Pixel middle = screen.at(screen.width / 2, screen.height / 2);
-    EXPECT_GT(middle.r, 200);
-    EXPECT_LT(middle.b, 50);
+    EXPECT_GT(middle().r, 200);
+    EXPECT_LT(middle().b, 50);
 }
 
 TEST(CommandLineOptions, AreReadOrRefused) {

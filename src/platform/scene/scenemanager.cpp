@@ -57,6 +57,7 @@ Ref<Group> SceneManager::drawCurtain(Scene& scene, Millis time, Callback done) {
 }
 
 TexturePtr SceneManager::pictureOfScreen(const Ref<Scene>& leaving) {
+    if (!leaving) return nullptr;
     // A scene that is left in the frame that made it was never seen: the screen still shows the picture that
     // it was to fade in over, and drawing it would only load its pictures for nothing.
     if (leaving && leaving->madeAt_ == gameClock().now()) {
@@ -83,7 +84,9 @@ bool SceneManager::gotoScene(const std::string& name, const SceneOptions& option
     }
 
     const auto curtain = drawCurtain(*scene, options.time, [scene] { scene->didShow(); });
-    const auto outgoing = curtain->add<Image>(picture);
+    // Without a scene before it, it comes out of the dark.
+    const Ref<Node> outgoing = picture ? Ref<Node>{curtain->add<Image>(picture)}
+                                       : Ref<Node>{curtain->add<Rect>(stage().contentSize(), kBlack)};
     if (options.effect == SceneEffect::Fade) {
         outgoing->to({.alpha = 0}, {.time = options.time});
     } else {

@@ -49,7 +49,7 @@ private:
     static bool prepare(Scene& scene);
     /// Keeps touches away for `time` while the transition runs, and then calls `done` if `scene` is still there.
     Ref<Group> drawCurtain(Scene& scene, Millis time, Callback done);
-    /// What the transition away from `leaving` moves out.
+    /// What the transition away from `leaving` moves out; null for the dark.
     TexturePtr pictureOfScreen(const Ref<Scene>& leaving);
 
     std::map<std::string, Factory> factories_;
