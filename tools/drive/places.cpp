@@ -23,6 +23,13 @@ void bootStoreEdition(App& app) {
     app.boot([](Edition& edition) { edition.flags.platform = "android"; });
 }
 
+void showGate(App& app, const std::string& language) {
+    bootStoreEdition(app);
+    gConfig->setLanguage(language);
+    gotoScene(scenename::kTitle);
+    App::current<Title>()->pGate->show([] {});
+}
+
 void endGame(App& app, int coins, const std::string& language = "en") {
     gConfig->setLanguage(language);
     app.openGame("dawn/clock");
@@ -44,12 +51,8 @@ std::vector<Place> screens() {
         {"splash", [](App&) {}, 2500ms},
         {"title", [](App&) { gotoScene(kTitle); }},
         {"title-ru", [](App&) { gConfig->setLanguage("ru"), gotoScene(kTitle); }},
-        {"gate", [](App& app) { bootStoreEdition(app), gotoScene(kTitle), App::current<Title>()->pGate->show([] {}); }},
-        {"gate-de",
-         [](App& app) {
-             bootStoreEdition(app), gConfig->setLanguage("de"), gotoScene(kTitle);
-             App::current<Title>()->pGate->show([] {});
-         }},
+        {"gate", [](App& app) { showGate(app, "en"); }},
+        {"gate-de", [](App& app) { showGate(app, "de"); }},
         {"menu", [](App&) { gotoScene(kMainMenu); }},
         {"options",
          [](App& app) {

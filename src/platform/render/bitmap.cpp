@@ -28,6 +28,7 @@ Bounds Bitmap::visibleArea() const {
                                  static_cast<float>(bottom)}
                         : Bounds{};
 }
+
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

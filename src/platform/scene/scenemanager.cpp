@@ -60,7 +60,7 @@ TexturePtr SceneManager::pictureOfScreen(const Ref<Scene>& leaving) {
     if (!leaving) return nullptr;
     // A scene that is left in the frame that made it was never seen: the screen still shows the picture that
     // it was to fade in over, and drawing it would only load its pictures for nothing.
-    if (leaving && leaving->madeAt_ == gameClock().now()) {
+    if (leaving->madeAt_ == gameClock().now()) {
         if (TexturePtr shown = lastPicture_.lock()) return shown;
     }
     return stage().capture(*sceneLayer_, stage().contentArea(), kBlack);
