@@ -190,16 +190,21 @@ TEST_F(TracingTest, ASequenceLinesUpItsResultsAndPaysOnce) {
     EXPECT_TRUE(wasPrinted("All Shapes created."));
 }
 
-TEST_F(TracingTest, BrokenShapesArePrintedAndSkipped) {
+TEST_F(TracingTest, ARoundWithNothingToTraceIsRefusedAndPaysNothing) {
     open("dawn/animaltrace");
     for (const Xml& puzzle : puzzles()) {
         addResource("books/dawn/animaltrace/shapes/" + puzzle.child("shape").text("id") + ".json",
                     R"({"mask": "maskcat.png", "paths": [[]]})");
     }
     pressPlay();
-    awaitGameOver();
+    wait(5s);
     EXPECT_TRUE(wasPrinted("a path has no points"));
+    EXPECT_TRUE(wasPrinted("tracing game needs a shape"));
+    EXPECT_TRUE(game->pGameFinished);
+    EXPECT_EQ(game->pCoins, 0);
+    EXPECT_EQ(game->pIteration, 1);
     diagnostics().forgetBrokenFiles();
+    leaveToBoard();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ void TraceShapesGame::nextIteration() {
     pReference.destroy();
     pShapes = pCurrentPuzzle.children("shape");
     pShapeIndex = 1;
+    pShapesTraced = 0;
     pGameFinished = false;
     if (const Xml reference = pCurrentPuzzle.child("reference")) {
         pReference =
@@ -43,7 +44,7 @@ void TraceShapesGame::nextShape() {
     pCurrentShape.destroy();
     pHiddenLayer.destroy();
     destroyInstructions();
-    if (pShapeIndex > pShapes.size()) return winRound({});
+    if (pShapeIndex > pShapes.size()) return pShapesTraced > 0 ? winRound({}) : refuseRound();
 
     const Xml& shape = pShapes[pShapeIndex - 1];
     pCurrentShape =
@@ -86,6 +87,7 @@ void TraceShapesGame::shapeCallback(const TraceEvent& event) {
 
 void TraceShapesGame::completeShape() {
     const Xml& shape = pShapes[pShapeIndex - 1];
+    ++pShapesTraced;
     createResult(shape);
     playSound("progressok");
     if (advance()) {
@@ -113,6 +115,11 @@ void TraceShapesGame::uncover(const Xml& hiddenItems) {
         own<SceneLayer>(*pGameGroup)->build(hiddenItems, "shapehiddenitems", nullptr, pResourcePath, pBasePath);
     pHiddenLayer->setPosition({});
     pCurrentShape->isVisible = false;
+}
+
+void TraceShapesGame::refuseRound() {
+    print("The tracing game needs a shape that it can read in each puzzle");
+    pGameFinished = true;
 }
 
 void TraceShapesGame::winRound(std::optional<std::string> voice) {

@@ -27,12 +27,15 @@ private:
     void createResult(const Xml& shape);
     void uncover(const Xml& hiddenItems);
     void winRound(std::optional<std::string> voice);
+    /// Locks a round none of whose shapes could be read: nothing was traced, so nothing is paid.
+    void refuseRound();
     /// Moves on in the sequence, and gives whether there is a shape left.
     bool advance() { return ++pShapeIndex <= pShapes.size(); }
 
     /// This round's, and the number from 1 of the one being traced.
     std::vector<Xml> pShapes;
     std::size_t pShapeIndex = 1;
+    int pShapesTraced = 0;
 };
 
 }  // namespace lumka
