@@ -31,11 +31,6 @@ constexpr float kFenceEnd = 800;
 constexpr float kPayLine = 900;
 constexpr float kExitLine = 1450;
 
-/// Enters the game again after a crash, when the child has already heard the introduction.
-struct RetryParams : TargetParams {
-    RetryParams() : TargetParams(SheepCounting::kSceneName) {}
-};
-
 }  // namespace
 
 void SheepCounting::create() {
@@ -52,7 +47,8 @@ void SheepCounting::create() {
 }
 
 void SheepCounting::didShow() {
-    if (!params<RetryParams>()) pSpeechButton->playSpeech();
+    const auto start = params<SheepCounting::StartParams>();
+    if (!start || start->isFirst) pSpeechButton->playSpeech();
     onFrame([this] { onEnterFrame(); });
     bindButton("playbutton", [this] { onPlayButton(); });
 }
@@ -166,7 +162,12 @@ void SheepCounting::setAllSheepsToCrash() {
 void SheepCounting::restart() {
     for (const Sheep& sheep : pSheep) sheep.node.destroy();
     pSheep.clear();
-    gotoScene(scenename::kReloadScene, SceneOptions::fade(kScreenFade, std::make_shared<RetryParams>()), History::Skip);
+    startGame(false);
+}
+
+void SheepCounting::startGame(int isFirst) {
+    gotoScene(scenename::kReloadScene, SceneOptions::fade(kScreenFade, std::make_shared<StartParams>(isFirst != 0)),
+              History::Skip);
 }
 
 void SheepCounting::onLullabyEnd() {

@@ -3,6 +3,7 @@
 
 #include <list>
 
+#include "core/navigation.h"
 #include "specialgames/sheepcounting/sheep.h"
 #include "specialgames/specialgame.h"
 
@@ -13,6 +14,15 @@ public:
     static inline const std::string kSceneName = "specialgames.sheepcounting.sheepcounting";
 
     SheepCounting() : SpecialGame("sheepcounting", "sheepcounting") {}
+
+    /// What the scene is entered with when it starts again: after a crash the child has heard the introduction.
+    struct StartParams : TargetParams {
+        explicit StartParams(bool first) : TargetParams(kSceneName), isFirst(first) {}
+        bool isFirst;
+    };
+
+    /// Enters the scene afresh through the restart scene; false skips the spoken introduction.
+    void startGame(int isFirst) override;
 
     /// The oldest first. A list, since each sheep's listener and tweens refer to its record.
     std::list<Sheep> pSheep;
