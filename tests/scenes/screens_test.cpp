@@ -48,6 +48,23 @@ TEST_F(Screens, AChangeOfLanguageRebuildsTheMenuWhichSpeaksAgain) {
     EXPECT_EQ(gConfig->getLanguage(), "ru");
 }
 
+TEST_F(Screens, EachBoardSpeaksItsOwnIntroOnlyAtTheFirstVisit) {
+    const std::vector<std::pair<std::string, std::string>> intros{{"dawn", "morning_menu.mp3"},
+                                                                  {"day", "day_menu.mp3"},
+                                                                  {"sunset", "afternoon_menu.mp3"},
+                                                                  {"night", "night_menu.mp3"}};
+    for (int visit = 1; visit <= 2; ++visit) {
+        for (const auto& [book, intro] : intros) {
+            gotoScene(kMainMenu);
+            wait(1500ms);
+            tapItem(book + "button");
+            awaitScene(kActivities);
+            wait(500ms);
+            EXPECT_EQ(timesPlayed("en/" + intro), 1) << book << " at visit " << visit;
+        }
+    }
+}
+
 TEST_F(Screens, TheOptionsSwitchTheMusicAndShowTheCredits) {
     gotoScene(kMainMenu);
     useOption(1);
