@@ -2,11 +2,13 @@
 #include <thread>
 
 #include "core/ads/adnetwork.h"
+#include "core/ads/adsmanager.h"
 #include "core/libs/crossselling/applist.h"
 #include "core/libs/crossselling/moreappsbutton.h"
 #include "core/navigation.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
+#include "platform/storage/disk.h"
 #include "platform/text/text.h"
 #include "platform/widgets/scrollview.h"
 #include "support/apptest.h"
@@ -217,6 +219,34 @@ TEST_F(StoreEdition, AHostileListWritesAndOpensNothingThatItShouldNot) {
     pressKey(KeyEvent::kBack);
     step();
     EXPECT_FALSE(http().isBusy()) << "closing the popup drops its download";
+}
+
+TEST_F(StoreEdition, TheAndroidEditionFileTurnsOnAdsAnalyticsAndCrossPromotionOnceItsSettingsAreFilled) {
+    offerApps(app("zoo"));
+    auto scripted = std::make_unique<ScriptedNetwork>();
+    network = scripted.get();
+    boot(
+        [&](Edition& edition) {
+            edition = Edition::parse(*engine::disk::read(std::string{LUMKA_EDITIONS_DIR} + "/android.json"));
+            EXPECT_TRUE(edition.settings.androidKey.empty()) << "the file names no key of ours";
+            edition.settings.androidKey = "key";
+            edition.settings.gaProductionId = "UA-1-1";
+            edition.settings.analyticsEndpoint = server.address() + "/collect";
+            edition.settings.crossPromotionServer = server.address();
+        },
+        {.adNetwork = std::move(scripted)});
+    network->listener({AdPhase::Init});
+    wait(121s);
+    gotoScene(kMainMenu);
+    gAdsManager->show(AdType::Interstitial, "startgame", [] {});
+    EXPECT_EQ(network->shown, "startgame ");
+    openGame("dawn/clock");
+    exchange();
+    EXPECT_EQ(std::ranges::count(server.requests, kPopupPath), 1);
+    EXPECT_EQ(std::ranges::count(server.requests, "/banner.jpg"), 1);
+    EXPECT_TRUE(std::ranges::any_of(server.requests, [](const std::string& request) {
+        return request.starts_with("/collect v=1&tid=UA-1-1&") && request.ends_with("&ea=start_game&el=clock");
+    }));
 }
 
 TEST_F(StoreEdition, TheShippedEditionMakesNoRequestAtAll) {
