@@ -50,6 +50,15 @@ TEST(Easing, CurvesMatchTheirStandardValues) {
         EXPECT_NEAR(curve(0), 0, 1e-5);
         EXPECT_NEAR(curve(1), 1, 1e-5);
     }
+    // Where the two halves of a combined curve meet, and where the simple ones are furthest from a straight line.
+    const std::vector<std::pair<Easing, float>> atOneHalf{
+        {linear, 0.5f},        {continuousLoop, 1},   {inQuad, 0.25f},      {outQuad, 0.75f},     {inOutQuad, 0.5f},
+        {outInQuad, 0.5f},     {inBack, -0.0877f},    {outBack, 1.0877f},   {inOutBack, 0.5f},    {outInBack, 0.5f},
+        {inElastic, -0.0156f}, {outElastic, 1.0156f}, {inOutElastic, 0.5f}, {outInElastic, 0.5f}, {inBounce, 0.2344f},
+        {outBounce, 0.7656f},  {inOutBounce, 0.5f},   {outInBounce, 0.5f}};
+    for (const auto& [curve, expected] : atOneHalf) EXPECT_NEAR(curve(0.5f), expected, 1e-3);
+    EXPECT_NEAR(continuousLoop(0.25f), 0.5f, 1e-5);
+    EXPECT_NEAR(continuousLoop(1), 0, 1e-5);
 }
 
 TEST_F(Motion, AnAnchoredGroupFollowsItsChildrenEvenInvisibleOnes) {
