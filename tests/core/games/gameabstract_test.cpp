@@ -1,7 +1,9 @@
 #include "core/booksystem/sceneitems/games/gameabstract.h"
 
+#include "core/globals.h"
 #include "core/libs/xmlparser.h"
 #include "platform/base/strings.h"
+#include "platform/display/shapes.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -121,6 +123,63 @@ TEST_F(GameBase, ThePlayButtonHoldsTheFirstRoundAndPlayingAgainStartsAfresh) {
         EXPECT_EQ(game->heard, "startgame gameKO gameKO gameIterationOK gameIterationOK gameCompleted15 ");
         game->heard.clear();
     }
+}
+
+TEST_F(GameBase, AnswersSoundFlashReactAndSpeakAsTheyShould) {
+    scenes().closeAll();
+    const auto game = build(R"(<sound><file id="gameok" iscommonresource="1">sound/gameok.mp3</file>
+        <file id="gamecompleted" iscommonresource="1">sound/gamecompleted.mp3</file>
+        <file id="wrong" iscommonresource="1">sound/wrong.mp3</file></sound>
+        <character type="spineobject" iscommonresource="1" skeletonfile="lumka.json" atlasfile="lumka.atlas"
+                   imagespath="" left="100" top="100"/>)",
+                            R"(iterations="2")");
+    game->pDisplayGroup->setPosition(stage().contentCentre());
+    game->startGame(1);
+    const auto flashes = [&] {
+        auto lights = findAll<Rect>(*game->pDisplayGroup);
+        std::erase_if(lights, [](const Ref<Rect>& light) { return light->blendMode != BlendMode::Add; });
+        return lights;
+    };
+    const auto acting = [&] { return game->pCharacter->getCurrentAnimation().value_or(""); };
+    const auto wrongVoices = [&] {
+        int played = 0;
+        for (const char* file : gGameWrongAudios) played += timesPlayed(std::string{"en/"} + file);
+        return played;
+    };
+    struct Flash {
+        Color color;
+        float peak;
+    };
+    const auto expectFlash = [&](Flash expected) {
+        ASSERT_EQ(flashes().size(), 1u);
+        const Ref<Rect> light = flashes().front();
+        EXPECT_EQ(light->fill, expected.color);
+        EXPECT_EQ(Size(light->width, light->height), stage().contentSize());
+        EXPECT_EQ(light->contentPosition(), stage().contentCentre());
+        wait(100ms);
+        EXPECT_NEAR(light->alpha, expected.peak, 0.05f);
+        wait(150ms);
+        EXPECT_TRUE(flashes().empty());
+    };
+
+    game->win(0);
+    EXPECT_EQ((std::array{timesPlayed("gameok.mp3"), timesPlayed("gamecompleted.mp3")}), (std::array{1, 0}));
+    EXPECT_EQ(acting(), "ok");
+    expectFlash({{0.95f, 0.9f, 0.1f}, 0.5f});
+    wait(GameAbstract::kAnswerDelay);
+
+    game->badAnswer();
+    EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
+    EXPECT_EQ(acting(), "wrong");
+    expectFlash({{1, 0, 0}, 0.7f});
+    EXPECT_EQ(wrongVoices(), 0);
+    wait(300ms);
+    EXPECT_EQ(wrongVoices(), 1) << "one of the wrong-answer voices, half a second after the answer";
+    wait(5s);
+    EXPECT_EQ(acting(), "idle");
+
+    game->win(0);
+    EXPECT_EQ((std::array{timesPlayed("gameok.mp3"), timesPlayed("gamecompleted.mp3")}), (std::array{1, 1}));
 }
 
 }  // namespace
