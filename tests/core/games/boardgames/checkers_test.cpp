@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/boardgames/checkers.h"
 
+#include "core/usersmanagement/progressmanager.h"
 #include "platform/base/random.h"
 #include "support/apptest.h"
 
@@ -86,16 +87,18 @@ protected:
         return option.kills - bestReply;
     }
 
-    void playAGoodMove() {
+    /// A move that takes the most within three moves, or with `giveAway` the one that loses the most.
+    void playAGoodMove(bool giveAway = false) {
         std::map<int, std::vector<std::pair<Square, Square>>> byGain;
         for (const auto& [from, options] : game()->pPlayableSquares)
             for (const Option& option : options)
                 byGain[gain(game()->pPosition, from, option, Player::White, 3)].emplace_back(
                     from, option.moves.back().square);
-        const auto [from, to] = rng().pick(byGain.rbegin()->second);
+        const auto [from, to] = rng().pick(giveAway ? byGain.begin()->second : byGain.rbegin()->second);
         tap(*game()->pBoard.at(from));
         tap(*game()->pBoard.at(to));
-        ASSERT_TRUE(stepUntil([] { return game()->pCoins > 0 || !game()->pPlayableSquares.empty(); }));
+        ASSERT_TRUE(
+            stepUntil([] { return game()->pCoins > 0 || !game()->pPlayableSquares.empty() || scenes().overlay(); }));
     }
 };
 
@@ -117,6 +120,21 @@ TEST_F(CheckersTest, TheChildWinsAndPlaysAgain) {
     playAgain();
     EXPECT_EQ(game()->pCounters.size(), 24u);
     playAGoodMove();
+    leaveToBoard();
+}
+
+TEST_F(CheckersTest, AChildWhoGivesEverythingAwayLosesWithNoCoins) {
+    openGame("night/checkers");
+    for (int move = 0; move < 200 && !scenes().overlay() && !HasFailure(); ++move) {
+        if (game()->pPlayableSquares.empty()) break;
+        playAGoodMove(true);
+    }
+    EXPECT_EQ(awaitGameOver(), 0);
+    EXPECT_EQ(coinsEarned(), 0);
+    EXPECT_TRUE(getPlayableSquares(game()->pPosition, Player::White).empty()) << "white had no move left";
+    EXPECT_TRUE(gProgressManager->pData[kUserId].books.empty());
+    playAgain();
+    EXPECT_EQ(game()->pCounters.size(), 24u);
     leaveToBoard();
 }
 
