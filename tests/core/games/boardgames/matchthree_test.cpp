@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/boardgames/matchthree.h"
 
+#include "platform/text/text.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -107,6 +108,49 @@ TEST_F(MatchThreeTest, ALineMadeAsTheTimeRunsOutPaysButStartsNoLevel) {
     wait(5s);
     EXPECT_EQ(coinsEarned(), coins);
     EXPECT_EQ(game()->pIteration, 1);
+}
+
+TEST_F(MatchThreeTest, EachLineOfAChainPaysTheRisingComboAndNamesItAboveOne) {
+    openGame("sunset/matchthree");
+    const auto row = [](int row, int length) {
+        GemLine line;
+        for (int column = 1; column <= length; ++column) line.push_back({row, column});
+        return line;
+    };
+    const auto named = [] {
+        std::vector<std::string> texts;
+        for (const Ref<Group>& message : game()->pFloatingMessages)
+            texts.push_back(findAll<Text>(*message).front()->text());
+        return texts;
+    };
+    struct Case {
+        std::vector<int> lengths;
+        int comboBefore;
+        int gained;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases{
+        {{3}, 0, 1, {}},
+        {{3, 3}, 0, 1 + 2, {"Combo!"}},
+        {{3, 4}, 0, 1 + 3, {"Super Combo!"}},
+        {{5}, 0, 3, {"Super Combo!"}},
+        {{3}, 3, 4, {"Perfect Combo!"}},
+        {{3, 3, 3}, 0, 1 + 2 + 3, {"Combo!", "Super Combo!"}},
+    };
+    for (const auto& [lengths, comboBefore, gained, messages] : cases) {
+        awaitRest();
+        std::vector<GemLine> lines;
+        for (std::size_t i = 0; i < lengths.size(); ++i) lines.push_back(row(static_cast<int>(i) + 1, lengths[i]));
+        const int score = game()->pScore, coins = game()->pCoins;
+        const std::size_t shown = game()->pFloatingMessages.size();
+        game()->pAnimating = true;
+        game()->startExplosionCicle(lines, comboBefore);
+        EXPECT_EQ(game()->pScore - score, gained);
+        EXPECT_EQ(game()->pCoins - coins, gained) << "every point is a coin";
+        const auto texts = named();
+        EXPECT_EQ(std::vector(texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end()), messages);
+    }
+    leaveToBoard();
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ public:
     int pTime = 0;
     Ref<SimpleText> pTimeText;
     Ref<SimpleText> pMessage;
+    /// The combo messages of this board, oldest first.
+    std::vector<Ref<Group>> pFloatingMessages;
+
+    /// Removes these lines, each raising the combo and paying it, and goes on with the lines that the fall makes.
+    void startExplosionCicle(const std::vector<GemLine>& groups, int combo);
 
 private:
     void customStartGame() override;
@@ -41,7 +46,6 @@ private:
 
     void onGemTouch(GemCell cell, const Touch& touch);
     void trySwap(GemCell first, GemCell second);
-    void startExplosionCicle(const std::vector<GemLine>& groups, int combo);
     void scoreLine(const GemLine& line, int combo);
     void settle();
 
@@ -51,7 +55,6 @@ private:
 
     Ref<SimpleText> pScoreText;
     Ref<ProgressBar> pProgressBar;
-    std::vector<Ref<Group>> pFloatingMessages;
     /// How often the hint has been aimed.
     int pShowed = 0;
     Handle pWatchTimer;
