@@ -3,6 +3,7 @@
 #include "platform/base/diagnostics.h"
 #include "platform/base/strings.h"
 #include "platform/storage/files.h"
+#include "platform/text/text.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -52,6 +53,24 @@ TEST_F(PianoTest, PlaysASongWithAMistakeAndThenLetsTheNextOneGoBy) {
     EXPECT_EQ(game()->score(), 10);
     EXPECT_EQ(awaitGameOver(120s), 0);
     EXPECT_EQ(coinsEarned(), 75);
+}
+
+TEST_F(PianoTest, AMissedNoteSaysSoAndTheHintComesBackBelowThirtyPercent) {
+    openGame("night/piano");
+    pressPlay();
+    for (std::size_t i = 0; i < 3; ++i) playNote(i);
+    ASSERT_EQ(game()->score(), 30);
+    EXPECT_TRUE(stepUntil([] { return !game()->pInstructions->isVisible; }, 500ms)) << "thirty is enough";
+
+    const PianoGame::Note& missed = game()->pPartitureNotes[3];
+    ASSERT_TRUE(stepUntil([&] { return missed.pPlayed; }));
+    EXPECT_EQ(game()->score(), 20);
+    const auto texts = findAll<Text>(*game()->pGameGroup);
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Ref<Text>& text) {
+        return text->text() == "Missing!" && distance(text->position(), missed.node->position()) < 100;
+    }));
+    EXPECT_TRUE(stepUntil([] { return game()->pInstructions->isVisible; }, 500ms));
+    leaveToBoard();
 }
 
 TEST_F(PianoTest, SkipsWhatCannotBePlayedAndCanBeLeftDuringTheReplay) {
