@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <thread>
@@ -50,6 +51,53 @@ public:
 private:
     bool udp_;
     int socket_;
+};
+
+/// A socket on a free loopback port, and that port.
+std::pair<int, int> bindToLoopback(int type) {
+    const int socket = ::socket(AF_INET, type, 0);
+    sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof local;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&local), length);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&local), &length);
+    return {socket, ntohs(local.sin_port)};
+}
+
+/// A loopback port that nothing listens on.
+int closedPort(int type) {
+    const auto [socket, port] = bindToLoopback(type);
+    ::close(socket);
+    return port;
+}
+
+/// A UDP server on a thread of its own, since a client's handshake holds ours: it takes one datagram and gives its
+/// answer, if it has one.
+class Responder {
+public:
+    explicit Responder(std::optional<std::string> answer) {
+        std::tie(socket_, port) = bindToLoopback(SOCK_DGRAM);
+        thread_ = std::thread([this, answer = std::move(answer)] {
+            pollfd watch{socket_, POLLIN, 0};
+            sockaddr_in peer{};
+            socklen_t length = sizeof peer;
+            std::array<char, 64> buffer{};
+            if (::poll(&watch, 1, 2000) <= 0 ||
+                ::recvfrom(socket_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&peer), &length) < 0)
+                return;
+            if (answer)
+                ::sendto(socket_, answer->data(), answer->size(), 0, reinterpret_cast<sockaddr*>(&peer), length);
+        });
+    }
+    ~Responder() {
+        thread_.join();
+        ::close(socket_);
+    }
+
+    int port = 0;
+
+private:
+    int socket_ = -1;
+    std::thread thread_;
 };
 
 class RemoteControl : public AppTest {
@@ -200,9 +248,9 @@ TEST_F(RemoteControl, OurOwnClientsSendFilesAndAPeerThatNeverReadsIsDropped) {
     const auto client = linenet::createTCPClient(stage());
     ASSERT_TRUE(client->connect({"127.0.0.1", server->port()}));
     std::string received;
-    server->onFile = [&](const linenet::FileRecord& file) { received = file.data; };
+    server->onFile = [&](const linenet::FileRecord& file) { received = file.cmd + ":" + file.data; };
     client->sendFile("resource/common/restart.png");
-    soon([&] { return received == files().read("resource/common/restart.png"); });
+    soon([&] { return received == "file:" + files().read("resource/common/restart.png").value(); });
     client->close();
     soon([&] { return !server->getpeername(); });
 
@@ -212,7 +260,60 @@ TEST_F(RemoteControl, OurOwnClientsSendFilesAndAPeerThatNeverReadsIsDropped) {
 
     const auto silent = linenet::createUDPServer(stage());
     ASSERT_TRUE(silent->startServer(0, true));
+    EXPECT_FALSE(silent->sendMsg("x"));
+    EXPECT_TRUE(wasPrinted("**** udp:sendMsg with no lastip!"));
     EXPECT_FALSE(linenet::createUDPClient(stage())->connect({"127.0.0.1", silent->port()}, 20ms));
+}
+
+TEST_F(RemoteControl, ClientsSayWhyTheyCannotConnectAndCloseOnlyOnce) {
+    struct Case {
+        std::optional<std::string> answer;
+        bool listening;
+        std::string error;
+        std::string heard;
+    };
+    for (const auto& [answer, listening, error, heard] : std::vector<Case>{
+             {{}, false, "Connection refused", ""},
+             {{}, true, "Connection timed out", ""},
+             {"hello", true, "linenet:Wrong server response: hello", ""},
+             {"cmd=hello", true, "", ""},
+             {"cmd=screenInfo w=1", true, "", "cmd=screenInfo w=1"},
+         }) {
+        std::optional<Responder> server;
+        if (listening) server.emplace(answer);
+        const auto client = linenet::createUDPClient(stage());
+        std::string received;
+        int closes = 0;
+        client->onMsg = [&](const std::string& message) { received += message; };
+        client->onClose = [&] { ++closes, client->close(); };
+        const auto started = client->connect({"127.0.0.1", server ? server->port : closedPort(SOCK_DGRAM)}, 100ms);
+        EXPECT_EQ(started.error.value_or(""), error) << answer.value_or("no answer");
+        EXPECT_EQ(received, heard);
+        client->close();
+        client->close();
+        EXPECT_EQ(closes, started ? 1 : 0);
+    }
+
+    EXPECT_EQ(linenet::tryConnectTCPServer({"127.0.0.1", closedPort(SOCK_STREAM)}).error, "Connection refused");
+    const auto server = linenet::createTCPServer(stage());
+    ASSERT_TRUE(server->startServer(0, false));
+    std::string seen;
+    server->onAccept = [&] { seen += "accept "; };
+    server->onClose = [&] { seen += "close"; };
+    EXPECT_FALSE(server->sendMsg("x")) << "no peer";
+    EXPECT_TRUE(linenet::tryConnectTCPServer({"127.0.0.1", server->port()}));
+    soon([&] { return step(), seen == "accept close"; });
+
+    const auto client = linenet::createTCPClient(stage());
+    int closes = 0;
+    client->onClose = [&] { ++closes, client->close(); };
+    ASSERT_TRUE(client->connect({"127.0.0.1", server->port()}));
+    soon([&] { return step(), server->getpeername().has_value(); });
+    EXPECT_TRUE(server->sendMsg("x"));
+    server->endServer();
+    soon([&] { return step(), closes > 0; });
+    client->close();
+    EXPECT_EQ(closes, 1);
 }
 
 TEST(RemoteMessages, QuotedValuesBeatBareOnesAndAddressesAreSplit) {
