@@ -7,6 +7,7 @@
 
 #include "core/booksystem/libs/remotecontrol/base64.h"
 #include "core/booksystem/libs/remotecontrol/remoter.h"
+#include "core/booksystem/libs/remotecontrol/utilities.h"
 #include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
@@ -314,6 +315,106 @@ TEST_F(RemoteControl, ClientsSayWhyTheyCannotConnectAndCloseOnlyOnce) {
     soon([&] { return step(), closes > 0; });
     client->close();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(RemoteControl, TheServiceSpeaksWhenAskedAndTheTunerFollowsThePhone) {
+    struct Grabber : Rect, TouchMethod {
+        Grabber() : Rect({100, 100}) {}
+        bool touch(const Touch& event) override { return takeFocus(event), true; }
+    };
+    const auto outside = stage().own<Remoter>();
+    outside->startTuner();
+    outside->sendScreenInfo();
+    EXPECT_EQ(outside->getTunerFrequency(), std::nullopt) << "a desktop has no tuner";
+    outside->endTuner();
+
+    connect(Protocol::Tcp);
+    EXPECT_EQ(remoter->getTunerFrequency(), 0) << "nothing forwarded yet";
+    remoter->startTuner();
+    phone->say("cmd=tuner Frequency=440 Volume=x");
+    soon([&] { return phone->listen(), remoter->getTunerFrequency() == 440; });
+    EXPECT_EQ(remoter->getTunerVolume(), std::nullopt);
+    remoter->endTuner();
+    EXPECT_EQ(remoter->getTunerFrequency(), 440);
+
+    remoter->sendScreenInfo();
+    EXPECT_EQ(hearUntil("\n"), "cmd=screenInfo w=1280 h=800 orientation=landscapeRight\n");
+
+    std::string heard;
+    const auto grabber = stage().addAt<Grabber>({100, 100});
+    grabber->onTouch([&](const Touch&) { return heard += 'g', true; });
+    stage().onTouch([&](const Touch&) { return heard += 's', true; });
+    phone->say("cmd=touch name=touch id=a phase=began x=100 y=100");
+    catchUp();
+    remoter->clearAllFakeFocus();
+    EXPECT_TRUE(wasPrinted("**** clear fake foucs:"));
+    phone->say("cmd=touch name=touch id=a phase=moved x=900 y=100");
+    catchUp();
+    EXPECT_EQ(heard, "s") << "the grabber's own touch method took the first, and the second goes past it";
+}
+
+TEST_F(RemoteControl, NodesAreHitWithinTheirOwnSizeAndTellOfTheirRemoval) {
+    const auto group = stage().addAt<Group>({100, 100});
+    const auto box = group->addAt<Rect>({0, 0}, Size{20, 10});
+    box->setScale(3);
+    EXPECT_TRUE(isGroup(*group));
+    EXPECT_FALSE(isGroup(*box));
+    for (const auto& [point, visible, hitTestable, hit] : std::vector<std::tuple<Vec2, bool, bool, bool>>{
+             {{9, 4}, true, false, true},
+             {{10, 0}, true, false, false},
+             {{0, -5}, true, false, false},
+             {{20, 0}, true, false, false},
+             {{0, 0}, false, false, false},
+             {{0, 0}, false, true, true},
+         }) {
+        box->isVisible = visible;
+        box->isHitTestable = hitTestable;
+        EXPECT_EQ(isPointInObj(*box, point), hit) << point.x << "," << point.y;
+    }
+
+    std::string removed;
+    extend_removeSelf(box, [&, boxNode = box.get()](Node& node) { removed += &node == boxNode ? "box " : "? "; });
+    extend_removeSelf(group, [&](Node&) { removed += "group "; });
+    group->removeSelf();
+    EXPECT_EQ(removed, "group box ");
+    EXPECT_THROW(extend_removeSelf(box, [](Node&) {}), std::logic_error);
+}
+
+TEST(RemoteMessages, TextsBecomeValuesAndRecordsTakeTheirDefaults) {
+    for (const auto& [text, number, truth] : std::vector<std::tuple<std::string, std::optional<float>, bool>>{
+             {"1", 1, true}, {"true", {}, true}, {" -2.5 ", -2.5f, false}, {"1e39", {}, false}, {"yes", {}, false}}) {
+        EXPECT_EQ(fromstrbytype<float>(text), number) << text;
+        EXPECT_EQ(fromstrbytype<bool>(text), truth) << text;
+        EXPECT_EQ(toboolean(text), truth) << text;
+        EXPECT_EQ(fromstrbytype<std::string>(text), text);
+    }
+    const Command given{{{"a", "held"}, {"b", "held"}}};
+    const std::map<std::string, std::string> parsed{{"a", "held"}, {"b", "quoted"}, {"c", "bare"}};
+    EXPECT_EQ(ParseArgs("a=bare b='quoted' c=bare", given).values, parsed);
+
+    EXPECT_EQ(getTableFromStr("\t255  0\n7 x "), (std::vector<std::string>{"255", "0", "7", "x"}));
+    EXPECT_EQ(getTableFromStr("1 x", fromstrbytype<float>), (std::vector<std::optional<float>>{1, {}}));
+    EXPECT_TRUE(getTableFromStr(" ").empty());
+
+    using List = std::vector<int>;
+    using Record = std::map<std::string, List>;
+    Record target{{"two", {5, 6}}, {"one", {5}}, {"none", {}}};
+    addDefaultData(target, {{"two", {1, 2, 3}}, {"one", {1, 2, 3}}, {"none", {1}}, {"new", {4}}});
+    EXPECT_EQ(target, (Record{{"two", {5, 6}}, {"one", {5, 2, 3}}, {"none", {1}}, {"new", {4}}}));
+    std::map<std::string, std::map<std::string, bool>> nested{{"a", {{"x", false}}}};
+    addDefaultData(nested, {{"a", {{"x", true}, {"y", true}}}});
+    EXPECT_EQ(nested, (decltype(nested){{"a", {{"x", false}, {"y", true}}}})) << "false is a value, and stays";
+
+    List list{1, 2, 1, 3};
+    EXPECT_TRUE(table_removevalue(list, 1));
+    EXPECT_FALSE(table_removevalue(list, 4));
+    EXPECT_EQ(list, (List{2, 1, 3}));
+
+    for (const auto& [degrees, turned] : std::map<float, Vec2>{{0, {2, 1}}, {90, {-1, 2}}, {-90, {1, -2}}}) {
+        const Vec2 result = vect_rotate_by_xy({2, 1}, degrees);
+        EXPECT_NEAR(result.x, turned.x, 1e-5f) << degrees;
+        EXPECT_NEAR(result.y, turned.y, 1e-5f) << degrees;
+    }
 }
 
 TEST(RemoteMessages, QuotedValuesBeatBareOnesAndAddressesAreSplit) {
