@@ -178,6 +178,10 @@ TEST_F(RemoteControl, TextFieldsOpenThePhonesKeyboardAndTakeItsText) {
     EXPECT_EQ(first->text() + " " + second->text(), "late done");
     EXPECT_EQ(phases, "editing:two words ended: ");
 
+    EXPECT_FALSE(remoter->textFields().activateTextField(stage()));
+    EXPECT_TRUE(remoter->textFields().activateTextField(*second));
+    EXPECT_EQ(hearUntil("16\n"), "cmd=openInput text=\"done\" w=200 h=44 x=10 y=100 fontsize=16\n");
+
     tap(*first);
     first->removeSelf();
     hearUntil("cmd=closeInput\n");
@@ -351,6 +355,40 @@ TEST_F(RemoteControl, TheServiceSpeaksWhenAskedAndTheTunerFollowsThePhone) {
     phone->say("cmd=touch name=touch id=a phase=moved x=900 y=100");
     catchUp();
     EXPECT_EQ(heard, "s") << "the grabber's own touch method took the first, and the second goes past it";
+}
+
+TEST_F(RemoteControl, LabelsTakeTheirColoursAndDevicesHaveFieldsOfTheirOwn) {
+    const auto label = createLable(stage(), {.position = {5, 6}}, {"51 102 153 255", "255 0 0 127.5"});
+    const auto text = findAll<Text>(*label).front();
+    const auto back = findAll<Rect>(*label).front();
+    const auto colourOf = [&](bool ofText) { return ofText ? text->style().color : back->fill; };
+    EXPECT_EQ(label->position(), (Vec2{5, 6}));
+    for (const auto& [paint, ofText, colour] : std::vector<std::tuple<std::function<void()>, bool, Color>>{
+             {[] {}, true, {51 / 255.f, 102 / 255.f, 153 / 255.f, 1}},
+             {[] {}, false, {1, 0, 0, 0.5f}},
+             {[&] { label->setTextColor("255 255 255"); }, true, {1, 1, 1, 0}},
+             {[&] { label->setBKColor("x 255\t0  255"); }, false, {0, 1, 0, 1}},
+         }) {
+        paint();
+        EXPECT_EQ(colourOf(ofText), colour);
+    }
+    label->setText("a");
+    label->setText();
+    EXPECT_EQ(text->text(), "");
+
+    remoter = stage().own<Remoter>();
+    const auto native = remoter->textFields().createTextField(stage(), {.size = {200, 40}, .text = "a"});
+    ASSERT_TRUE(native.as<TextInput>()) << "outside the simulator a field is the platform's own";
+    EXPECT_EQ(findAll<Text>(*native).front()->style().width, 200);
+    for (const auto& [fontsize, halved] : std::map<float, float>{{16, 8}, {15, 7}}) {
+        const auto half =
+            stage().addAt<HalfSizeTextInput>({30, 40}, FieldOptions{.size = {200, 40}, .fontsize = fontsize});
+        const TextStyle& style = findAll<Text>(*half).front()->style();
+        EXPECT_EQ((std::tuple{style.width, style.height, style.fontSize}), (std::tuple{100, 20, halved}));
+        EXPECT_EQ(half->position(), (Vec2{30, 40}));
+        half->setPos({30, 40});
+        EXPECT_EQ(half->position(), (Vec2{15, 20}));
+    }
 }
 
 TEST_F(RemoteControl, NodesAreHitWithinTheirOwnSizeAndTellOfTheirRemoval) {
