@@ -138,6 +138,13 @@ std::optional<Socket::Datagram> Socket::receiveFrom() {
     return Datagram{{buffer.data(), static_cast<std::size_t>(count)}, sender.decoded()};
 }
 
+Socket::Datagram Socket::receiveWithin(Millis timeout) {
+    if (!waitUntilReadable(timeout)) throw Error(std::strerror(ETIMEDOUT));
+    auto datagram = receiveFrom();
+    if (!datagram) throw Error(std::strerror(errno));
+    return *std::move(datagram);
+}
+
 void Socket::sendTo(std::string_view bytes, const NetAddress& to) {
     RawAddress remote = resolve(to);
     ::sendto(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL, remote.generic(), remote.length);

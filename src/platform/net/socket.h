@@ -46,6 +46,8 @@ public:
     std::optional<std::size_t> send(std::string_view bytes);
 
     std::optional<Datagram> receiveFrom();
+    /// Waits up to `timeout` for one. Throws `Error`.
+    Datagram receiveWithin(Millis timeout);
     void sendTo(std::string_view bytes, const NetAddress& to);
 
 private:

@@ -1,10 +1,6 @@
 #include "core/booksystem/libs/remotecontrol/command.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-
-#include "platform/base/strings.h"
 
 namespace lumka {
 namespace {
@@ -23,27 +19,22 @@ void forEachKey(std::string_view text, Take take) {
 
 }  // namespace
 
-std::optional<float> Command::number(const std::string& key) const {
-    const auto value = toNumber(text(key));
-    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? std::optional{static_cast<float>(*value)}
-                                                                          : std::nullopt;
-}
+bool toboolean(std::string_view text) { return text == "true" || text == "1"; }
 
-Command ParseArgs(std::string_view message) {
-    Command command;
+Command ParseArgs(std::string_view message, Command record) {
     forEachKey(message, [&](const std::string& key, std::string_view rest) -> std::size_t {
         const std::size_t close =
             rest.starts_with('"') || rest.starts_with('\'') ? rest.find(rest.front(), 1) : rest.npos;
         if (close == rest.npos) return 0;
-        command.values[key] = rest.substr(1, close - 1);
+        record.values[key] = rest.substr(1, close - 1);
         return close + 1;
     });
     forEachKey(message, [&](const std::string& key, std::string_view rest) {
         const std::string_view value = rest.substr(0, rest.find_first_of(std::string{kWhiteSpace} + '>'));
-        if (!value.empty()) command.values.emplace(key, value);
+        if (!value.empty()) record.values.emplace(key, value);
         return value.size();
     });
-    return command;
+    return record;
 }
 
 }  // namespace lumka

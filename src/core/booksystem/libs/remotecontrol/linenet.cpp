@@ -36,10 +36,14 @@ HostAndPort getAddrPortFromURL(std::string_view url) {
             port && *port >= 0 && *port <= UINT16_MAX ? std::optional{static_cast<int>(*port)} : std::nullopt};
 }
 
-void Endpoint::sendMsg(std::string text) {
+Started tryConnectTCPServer(const NetAddress& server, Millis timeout) {
+    return Started::by([&] { Socket::connect(Socket::Protocol::Tcp, server, timeout); });
+}
+
+bool Endpoint::sendMsg(std::string text) {
     std::ranges::replace_if(
         text, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    transmit(std::move(text));
+    return transmit(std::move(text));
 }
 
 bool Endpoint::sendFile(const Path& file) {

@@ -26,10 +26,14 @@ struct HostAndPort {
 };
 
 HostAndPort getAddrPortFromURL(std::string_view url);
+/// Whether a TCP connection opens within `timeout`; it is closed again at once. This call may hold the frame.
+Started tryConnectTCPServer(const NetAddress& server, Millis timeout = kDefaultTimeout);
 
 struct FileRecord {
     std::string name;
     std::string data;
+    /// As a message's record holds its command.
+    std::string cmd = "file";
 };
 
 /// While it runs it polls once a frame, and handles a bounded number of messages each time.
@@ -40,8 +44,9 @@ public:
     std::function<void(const std::string&)> onMsg;
     std::function<void(const FileRecord&)> onFile;
 
-    /// A line break in it becomes a blank, so that it stays one message.
-    void sendMsg(std::string text);
+    /// A line break in it becomes a blank, so that it stays one message. False when it can neither go nor wait to:
+    /// there is no peer, or too much waits already.
+    bool sendMsg(std::string text);
     /// False when it cannot be read.
     bool sendFile(const Path& file);
     virtual std::optional<NetAddress> getpeername() const = 0;
@@ -60,7 +65,7 @@ protected:
 
 private:
     virtual void poll() = 0;
-    virtual void transmit(std::string message) = 0;
+    virtual bool transmit(std::string message) = 0;
     bool dealMsgRecvFile(std::string_view message);
 
     Handle pPolling;
@@ -88,6 +93,10 @@ public:
     virtual Started connect(const NetAddress& server, Millis timeout = kDefaultTimeout) = 0;
     /// Calls `onClose` if it was open.
     virtual void close() = 0;
+
+protected:
+    /// From the start of `close` to the next connection, so that a close that `onClose` asks for does nothing.
+    bool closing = false;
 };
 
 /// Over TCP a message is a line. A server takes one connection at a time.

@@ -16,10 +16,11 @@ public:
     std::optional<NetAddress> peer() const { return pSocket.peer(); }
     bool hasEnded() const { return pEnded; }
 
-    void send(const std::string& line) {
-        if (pEnded) return;
+    bool send(const std::string& line) {
+        if (pEnded) return false;
         pUnsent.append(line) += '\n';
         flush();
+        return !pEnded;
     }
 
     void flush() {
@@ -77,9 +78,7 @@ protected:
     std::optional<Connection> client;
 
 private:
-    void transmit(std::string message) override {
-        if (client) client->send(message);
-    }
+    bool transmit(std::string message) override { return client && client->send(message); }
 };
 
 class TcpServer final : public TcpEndpoint<Server> {
@@ -108,13 +107,15 @@ class TcpClient final : public TcpEndpoint<Client> {
         close();
         return Started::by([&] {
             client.emplace(Socket::connect(Socket::Protocol::Tcp, server, timeout));
+            closing = false;
             startPolling();
             notify(onAccept);
         });
     }
 
     void close() override {
-        if (!client) return;
+        if (!client || closing) return;
+        closing = true;
         client.reset();
         stopPolling();
         notify(onClose);

@@ -12,9 +12,11 @@ const std::string kBye = "cmd=bye";
 /// Spreads a burst over several frames: a file sent at once would overflow the peer's buffer, and nothing is resent.
 class Outbox {
 public:
-    void send(Socket& socket, std::string message, const NetAddress& to) {
-        if (pWaiting.size() < kMostWaiting) pWaiting.push_back({std::move(message), to});
+    bool send(Socket& socket, std::string message, const NetAddress& to) {
+        if (pWaiting.size() >= kMostWaiting) return false;
+        pWaiting.push_back({std::move(message), to});
         flush(socket);
+        return true;
     }
     void beginFrame(Socket& socket) {
         pRoom = kDatagramsPerFrame;
@@ -47,10 +49,10 @@ class UdpServer final : public Server {
 
     std::optional<NetAddress> getpeername() const override { return pLastSender; }
 
-    void transmit(std::string message) override {
-        if (!sock) return;
-        if (!pLastSender) return print("**** udp:sendMsg with no lastip!");
-        pOutbox.send(*sock, std::move(message), *pLastSender);
+    bool transmit(std::string message) override {
+        if (!sock) return false;
+        if (!pLastSender) return print("**** udp:sendMsg with no lastip!"), false;
+        return pOutbox.send(*sock, std::move(message), *pLastSender);
     }
 
     void poll() override {
@@ -78,20 +80,20 @@ class UdpClient final : public Client {
         return Started::by([&] {
             Socket socket = Socket::connect(Socket::Protocol::Udp, server, timeout);
             socket.send(kHello);
-            const auto reply = socket.waitUntilReadable(timeout) ? socket.receiveFrom() : std::nullopt;
-            if (!reply) throw Socket::Error("no answer");
-            if (!reply->bytes.starts_with("cmd="))
-                throw Socket::Error("linenet:Wrong server response: " + reply->bytes);
+            const Socket::Datagram reply = socket.receiveWithin(timeout);
+            if (!reply.bytes.starts_with("cmd=")) throw Socket::Error("linenet:Wrong server response: " + reply.bytes);
             sock = std::move(socket);
+            closing = false;
             startPolling();
-            if (reply->bytes != kHello) deliver(reply->bytes);
+            if (reply.bytes != kHello) deliver(reply.bytes);
         });
     }
 
     void close() override {
-        if (!sock) return;
+        if (!sock || closing) return;
         pOutbox = {};
         sendMsg(kBye);
+        closing = true;
         sock.reset();
         stopPolling();
         notify(onClose);
@@ -99,8 +101,9 @@ class UdpClient final : public Client {
 
     std::optional<NetAddress> getpeername() const override { return sock ? sock->peer() : std::nullopt; }
 
-    void transmit(std::string message) override {
-        if (const auto server = getpeername()) pOutbox.send(*sock, std::move(message), *server);
+    bool transmit(std::string message) override {
+        const auto server = getpeername();
+        return server && pOutbox.send(*sock, std::move(message), *server);
     }
 
     void poll() override {

@@ -76,6 +76,7 @@ void Remoter::takeOver(bool taken) {
 }
 
 void Remoter::sendScreenInfo() {
+    if (!pServer) return;
     const Size size = stage().contentSize();
     const bool left = device().facts.orientation == Orientation::LandscapeLeft;
     pServer->sendMsg("cmd=screenInfo w=" + toText(size.width) + " h=" + toText(size.height) +
@@ -83,7 +84,7 @@ void Remoter::sendScreenInfo() {
 }
 
 void Remoter::forgetDevice() {
-    pTouches.clearAllFakeFocus();
+    clearAllFakeFocus();
     pTextFields->unActivateTextField();
 }
 

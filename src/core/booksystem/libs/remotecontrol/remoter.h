@@ -21,17 +21,23 @@ public:
     linenet::Started startService(Socket::Protocol protocol = Socket::Protocol::Tcp, int port = kDefaultPort);
     void endService();
     int port() const { return pServer ? pServer->port() : 0; }
+    /// The content area's size and the orientation, which the device is told as it connects and at every turn.
+    void sendScreenInfo();
+    /// Lets go of the focus that forwarded touches took.
+    void clearAllFakeFocus() { pTouches.clearAllFakeFocus(); }
 
     RemoteTextFields& textFields() const { return *pTextFields; }
 
-    // What the device last forwarded. Outside the simulator there is no tuner, and so no value.
+    // In the simulator the device runs the tuner and forwards what it hears, so there is nothing to start or end
+    // here; a desktop has no pitch tuner of its own, and outside the simulator the tuner gives no value.
+    void startTuner() {}
+    void endTuner() {}
     std::optional<float> getTunerFrequency() const { return pTunerFrequency; }
     std::optional<float> getTunerVolume() const { return pTunerVolume; }
 
 private:
     void makeServer(Socket::Protocol protocol);
     void takeOver(bool taken);
-    void sendScreenInfo();
     void forgetDevice();
     void handle(const Command& command);
     void forwardTilt(const Command& command);

@@ -34,22 +34,15 @@ void mark(Vec2 point) {
 
 bool canBeHit(const Node& node) { return node.isVisible || node.isHitTestable; }
 
-/// By its own width and height, whatever its scale and rotation.
-bool isPointInObj(const Node& node, Vec2 pointInParent) {
-    const auto bounds = node.localBounds();
-    if (!bounds || !canBeHit(node)) return false;
-    const Vec2 offset = pointInParent - node.localToParent() * bounds->centre();
-    return std::abs(offset.x) < bounds->width() / 2 && std::abs(offset.y) < bounds->height() / 2;
-}
-
 /// Appends the candidates in the order in which they are offered, and gives whether the group counts as hit.
 bool collect(const Group& group, Vec2 pointInParent, std::vector<Ref<Node>>& candidates) {
     if (!canBeHit(group)) return false;
     const Vec2 point = group.localToParent().inverse() * pointInParent;
     bool hit = false;
     for (auto child = group.children().rbegin(); child != group.children().rend(); ++child) {
-        const auto* inner = dynamic_cast<const Group*>(child->get());
-        const bool childHit = inner ? collect(*inner, point, candidates) : isPointInObj(**child, point);
+        const bool inner = isGroup(**child);
+        const bool childHit =
+            inner ? collect(static_cast<const Group&>(**child), point, candidates) : isPointInObj(**child, point);
         if (childHit) candidates.emplace_back(child->get());
         hit = childHit || (hit && !inner);
     }
@@ -57,6 +50,17 @@ bool collect(const Group& group, Vec2 pointInParent, std::vector<Ref<Node>>& can
 }
 
 }  // namespace
+
+bool isPointInObj(const Node& node, Vec2 pointInParent) {
+    const auto bounds = node.localBounds();
+    if (!bounds || !canBeHit(node)) return false;
+    const Vec2 offset = pointInParent - node.localToParent() * bounds->centre();
+    return std::abs(offset.x) < bounds->width() / 2 && std::abs(offset.y) < bounds->height() / 2;
+}
+
+bool isGroup(const Node& node) { return dynamic_cast<const Group*>(&node) != nullptr; }
+
+Vec2 vect_rotate_by_xy(Vec2 vector, float degrees) { return Affine::placing({}, degrees, {1, 1}) * vector; }
 
 bool getObjByPos(Vec2 point, const std::function<bool(Node&)>& visitor) {
     std::vector<Ref<Node>> candidates;
@@ -68,24 +72,24 @@ void RemoteTouches::route(const Command& command) {
     const auto touch = touchOf(command);
     if (!touch) return;
     pCurrentId = command.text("id");
-    std::erase_if(g_focus, [](const auto& entry) { return !entry.second; });
+    std::erase_if(g_focus_r, [](const auto& entry) { return !entry.second; });
     const auto offer = [&](Node& node) {
         auto* method = dynamic_cast<TouchMethod*>(&node);
         return method && !hasFocus(node) && method->touch(*touch);
     };
-    if (const Ref<Node> focus = g_focus.contains(pCurrentId) ? g_focus[pCurrentId] : g_allfocus) {
+    if (const Ref<Node> focus = g_focus_r.contains(pCurrentId) ? g_focus_r[pCurrentId] : g_allfocus) {
         focus->touched.emit(*touch);
     } else if (!getObjByPos(touch->position, offer)) {
         stage().touched.emit(*touch);
     }
-    if (touch->released()) g_focus.erase(pCurrentId);
+    if (touch->released()) g_focus_r.erase(pCurrentId);
     if (g_bShowTouchPoint) mark(touch->position);
 }
 
 bool RemoteTouches::setFocus(Node& node, std::optional<int> touchId) {
     if (touchId && hasFocus(node)) return false;
     if (touchId == kForwardedId) {
-        g_focus[pCurrentId] = &node;
+        g_focus_r[pCurrentId] = &node;
         return true;
     }
     if (!touchId) g_allfocus = &node;
@@ -93,14 +97,14 @@ bool RemoteTouches::setFocus(Node& node, std::optional<int> touchId) {
 }
 
 void RemoteTouches::releaseFocus(const Node& node) {
-    std::erase_if(g_focus, [&](const auto& entry) { return entry.second.get() == &node; });
+    std::erase_if(g_focus_r, [&](const auto& entry) { return entry.second.get() == &node; });
     if (g_allfocus.get() == &node) g_allfocus = {};
     input().touches.releaseFocus(node);
 }
 
 bool RemoteTouches::hasFocus(const Node& node) const {
     return input().touches.hasFocus(node) ||
-           std::ranges::any_of(g_focus, [&](const auto& entry) { return entry.second.get() == &node; });
+           std::ranges::any_of(g_focus_r, [&](const auto& entry) { return entry.second.get() == &node; });
 }
 
 void RemoteTouches::clearAllFakeFocus() {
@@ -108,10 +112,10 @@ void RemoteTouches::clearAllFakeFocus() {
         print("**** clear fake global foucs:", typeid(*node).name());
         releaseFocus(*node);
     }
-    for (const auto& [id, focus] : g_focus) {
+    for (const auto& [id, focus] : g_focus_r) {
         if (const Node* node = focus.get()) print("**** clear fake foucs:", typeid(*node).name(), id);
     }
-    g_focus.clear();
+    g_focus_r.clear();
 }
 
 }  // namespace lumka

@@ -22,12 +22,19 @@ public:
     bool g_bShowTouchPoint = false;
 
 private:
-    /// By the device's id of the touch.
-    std::map<std::string, Ref<Node>> g_focus;
+    /// By the device's id of the touch. A node's own touch is found by going through them, as so few are held.
+    std::map<std::string, Ref<Node>> g_focus_r;
     Ref<Node> g_allfocus;
     /// The device's id of the touch that is being routed.
     std::string pCurrentId;
 };
+
+/// Whether a point of the parent lies strictly within the node's own width and height, whatever its scale and
+/// rotation. A node that is invisible and not hit-testable is never hit.
+bool isPointInObj(const Node& node, Vec2 pointInParent);
+bool isGroup(const Node& node);
+/// Turned clockwise on screen, where y grows downwards.
+Vec2 vect_rotate_by_xy(Vec2 vector, float degrees);
 
 /// Offers the nodes at a content point to `visitor`, topmost first and each group after its children, until it takes
 /// one.
