@@ -1,6 +1,7 @@
 // Something that action strings can name: a book's scene, one of its pages, or an item.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/namespace.h"
@@ -11,6 +12,8 @@ namespace lumka {
 /// 0 coins is a defeat.
 struct GameResult {
     int coins = 0;
+    /// Said only by the games that give no sticker for it.
+    std::optional<bool> hasSticker;
 };
 
 struct GameProgress {

@@ -158,6 +158,27 @@ TEST_F(TracingTest, EditingSavesTheTappedPointsPathByPath) {
     EXPECT_EQ(saved->paths, (std::vector<std::vector<Vec2>>{{{-120, -200}, {-120, 200}}, {{100, 225}}}));
 }
 
+TEST_F(TracingTest, ARestartGoesBackAPointAndAStoppedShapeDrawsNoMore) {
+    showLetterL();
+    press(at({-120, -225}));
+    slide(at({-120, -225}), at({-120, 100}), 30);
+    release(at({-120, 100}));
+    const std::size_t reached = shape->pCurrentPoint;
+    ASSERT_GT(reached, 2u);
+    const auto drawn = findAll<Line>(*shape).size();
+    shape->restartShape();
+    EXPECT_EQ(shape->pCurrentPoint, reached - 1);
+    EXPECT_LT(findAll<Line>(*shape).size(), drawn);
+
+    shape->stopTracing();
+    const auto left = findAll<Line>(*shape).size();
+    const Vec2 from = centreOf(*shape->pPaths[0][reached - 2].image);
+    drag(from, from + Vec2{0, 60});
+    EXPECT_EQ(findAll<Line>(*shape).size(), left);
+    EXPECT_EQ(shape->pKidPaths.size(), 2u) << "one for each stroke begun on a point";
+    EXPECT_EQ(count(Type::Wrong), 0);
+}
+
 TEST_F(TracingTest, ASequenceLinesUpItsResultsAndPaysOnce) {
     open("day/traceletters");
     addResource("word.xml", R"(<item shapespath="traceletters/shapes/"><referencepoints>

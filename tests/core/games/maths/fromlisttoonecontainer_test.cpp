@@ -36,6 +36,10 @@ protected:
 
 TEST_F(NightMarketTest, PlaysToTheEndWithMistakesAndThenAgain) {
     openGame("night/nightmarket");
+    const int things = static_cast<int>(game()->pAreas.size());
+    for (const int id : {0, things + 1}) EXPECT_FALSE(game()->getAreaById(id));
+    EXPECT_EQ(game()->getAreaById(things)->pId, things);
+    EXPECT_EQ(game()->pContainer->children().front().get(), game()->pBackImage.get()) << "at the back of the basket";
     pressPlay();
     awaitList(1);
     fetch(thing(false));

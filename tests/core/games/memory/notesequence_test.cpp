@@ -24,6 +24,10 @@ protected:
 
 TEST_F(NoteSequenceTest, GrowsToTheEndRepeatsAPartAfterAMistakeAndPlaysAgain) {
     openGame("night/notesequence");
+    std::optional<GameResult> result;
+    game()->events.connect(*game(), [&](const ItemEvent& event) {
+        if (event.params) result = event.params;
+    });
     pressPlay();
     awaitTurn();
     const auto sequence = game()->pSequence;
@@ -51,6 +55,8 @@ TEST_F(NoteSequenceTest, GrowsToTheEndRepeatsAPartAfterAMistakeAndPlaysAgain) {
     }
     EXPECT_EQ(timesPlayed("gamecompleted.mp3"), 1);
     EXPECT_EQ(awaitGameOver(), 0);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->hasSticker, false);
     EXPECT_EQ(item("progress").as<ProgressBar>()->level(), 1);
 
     playAgain();

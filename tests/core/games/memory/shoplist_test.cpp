@@ -90,5 +90,14 @@ TEST_F(ShopListTest, LateListsAskForFourDifferentKindsOrAllThatTheShelfHas) {
     }
 }
 
+TEST(ShoppingLists, ABasketMustHoldTheListedKindsInTheirQuantitiesAndNothingElse) {
+    const ShoppingList list{{3, 2}, {1, 1}};
+    EXPECT_EQ(getSolutionFromId(list, 3)->pNumber, 2);
+    EXPECT_FALSE(getSolutionFromId(list, 2));
+    const std::pair<std::vector<int>, bool> baskets[] = {
+        {{1, 0, 2, 0}, true}, {{1, 1, 2, 0}, false}, {{1, 0, 1, 0}, false}, {{0, 0, 0, 0}, false}};
+    for (const auto& [counts, holds] : baskets) EXPECT_EQ(holdsExactly(counts, list), holds);
+}
+
 }  // namespace
 }  // namespace lumka

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/music/piano.h"
 
+#include "core/display/advancedtext.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/strings.h"
 #include "platform/storage/files.h"
@@ -10,6 +11,29 @@ namespace lumka {
 namespace {
 
 const std::string kSongFile = "books/night/pianola/partitures.json";
+
+/// A piano of two keys with a final message, and a puzzle for each of two levels.
+const std::string kTwoKeyPiano = R"x(<book id="night"><scenes>
+  <scene id="piano" type="bookscene" actions="enterScene:(startGame,[game])"><layers><layer>
+    <item type="game" id="game" gamemodule="music.pianola" left="666" top="480" actions="gameCompleted:(notifyProgManager)">
+      <playbutton left="666" top="480" width="280" height="280">playbutton.png</playbutton>
+      <keys>
+        <key left="150" width="120" height="170" soundfile="piano/tone1.mp3">piano/key1.png</key>
+        <key left="270" width="120" height="170" soundfile="piano/tone2.mp3">piano/key2.png</key>
+      </keys>
+      <partituremark width="960" height="8">piano/line.png</partituremark>
+      <partiture blackdistance="150">
+        <note width="160" height="200">piano/note1.png</note>
+        <note width="160" height="200">piano/note2.png</note>
+      </partiture>
+      <progressbar width="92" height="537" fromdeviceright="70" top="545"/>
+      <scoremessage font="BubbleboddyNeue-Bold" fontsize="40" verygoodcolor="#ffe873" wrongcolor="#ffb3c7"/>
+      <finalmessage font="BubbleboddyNeue-Bold" fontsize="90" color="#fcd209" stroke="4"/>
+      <puzzles><puzzle level="1" tempo="5" autoplay="1"/><puzzle level="2" tempo="10" autoplay="1"/></puzzles>
+      <sound><file id="wrong" iscommonresource="1">sound/wrong.mp3</file></sound>
+    </item>
+  </layer></layers></scene>
+</scenes></book>)x";
 
 class PianoTest : public AppTest {
 protected:
@@ -106,6 +130,51 @@ TEST_F(PianoTest, RefusesToStartWithABrokenSongFile) {
     tap(*game()->key(1).node);
     EXPECT_TRUE(wasPrinted("no song to play"));
     diagnostics().forgetBrokenFiles();
+    leaveToBoard();
+}
+
+TEST_F(PianoTest, ShowsTheScoreSavesTheSongsAndStartsALowerLevelAfterALostReplay) {
+    addResource("books/night/scenes.xml", kTwoKeyPiano);
+    addResource(kSongFile, R"({"tune": [[1, 1], [2, 1.5]]})");
+    boot();
+    openGame("night/piano");
+    ASSERT_EQ(game()->pKeys.size(), 2u);
+    game()->startGame(2);
+    pressPlay();
+    playNote(0);
+    EXPECT_EQ(game()->score(), 10);
+    game()->pGameFinished = true;
+
+    game()->showFinalMessage();
+    const auto messages = findAll<AdvancedText>(*game()->pGameGroup);
+    ASSERT_EQ(messages.size(), 1u);
+    const Ref<AdvancedText> message = messages[0];
+    EXPECT_EQ(message->text(), "Score: 10");
+    EXPECT_EQ(message->position(), (Vec2{666, 480}));
+    wait(1s);
+    EXPECT_NEAR(message->xScale, 1, 0.01);
+    wait(4s);
+    EXPECT_FALSE(message) << "it shrinks away 4 seconds after it came";
+
+    game()->savePartitures();
+    const std::vector<Song> saved = loadSongs({"partitures.json", Directory::Documents}, 2);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, "tune");
+    ASSERT_EQ(saved[0].notes.size(), 2u);
+    EXPECT_EQ(saved[0].notes[1].key, 2);
+    EXPECT_EQ(saved[0].notes[1].duration, 1.5f);
+
+    const int tones = timesPlayed("piano/tone");
+    game()->playSong(game()->pSong, PianoGame::Ending::Loose, 0);
+    EXPECT_EQ(game()->pLevel, 1);
+    wait(1300ms);
+    EXPECT_EQ(timesPlayed("piano/tone"), tones + 2);
+    EXPECT_EQ(timesPlayed("gamebetter.mp3"), 0);
+    wait(200ms);
+    EXPECT_EQ(timesPlayed("gamebetter.mp3"), 1) << "after 400 ms and 2.5 beats of 400 ms";
+    EXPECT_TRUE(game()->pBlackBg->isVisible) << "the game starts again, at level 1";
+    game()->playSong(game()->pSong, PianoGame::Ending::Loose, 0);
+    EXPECT_EQ(game()->pLevel, 1) << "there is no level below the first";
     leaveToBoard();
 }
 

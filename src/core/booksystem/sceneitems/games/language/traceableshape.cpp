@@ -72,7 +72,7 @@ void TraceableShape::addPoints(const ShapeSource& source) {
 }
 
 void TraceableShape::init() {
-    pBackground->onTouch([this](const Touch& touch) {
+    pBackgroundTouchListener = pBackground->onTouch([this](const Touch& touch) {
         onBackgroundTouch(touch);
         return false;
     });
@@ -133,10 +133,10 @@ void TraceableShape::onTouchPoint(const Touch& touch) {
     if (pTimer.active()) return;
     if (touch.began()) {
         pTracing = true;
-        pKidPath = {contentToLocal(touch.position)};
+        pKidPaths.push_back({contentToLocal(touch.position)});
         traceableshape.emit({Type::StartPath});
         activateNextPoint();
-    } else if (touch.moved() && pTracing && !pKidPath.empty()) {
+    } else if (touch.moved() && pTracing && !pKidPaths.empty()) {
         activateNextPoint();
     }
 }
@@ -144,7 +144,7 @@ void TraceableShape::onTouchPoint(const Touch& touch) {
 void TraceableShape::onShapeTouch(const Touch& touch) {
     if (pIsEditingPoints) {
         if (touch.phase == TouchPhase::Ended) recordPoint(contentToLocal(touch.position));
-    } else if (pTracing && touch.moved() && !pKidPath.empty()) {
+    } else if (pTracing && touch.moved() && !pKidPaths.empty()) {
         extendStroke(contentToLocal(touch.position));
         if (isHeadingBackwards()) wrongTrace(Cause::WrongDirection);
         ++pDirectionSamples;
@@ -158,16 +158,18 @@ void TraceableShape::onBackgroundTouch(const Touch& touch) {
 }
 
 void TraceableShape::extendStroke(Vec2 to) {
-    currentLines().push_back(add<Line>(pKidPath.back(), to, pStyle.strokeWidth, kDrawingColor));
+    std::vector<Vec2>& stroke = pKidPaths.back();
+    currentLines().push_back(add<Line>(stroke.back(), to, pStyle.strokeWidth, kDrawingColor));
     currentLines().push_back(addAt<Circle>(to, pStyle.strokeWidth / 2, kDrawingColor));
-    pKidPath.push_back(to);
+    stroke.push_back(to);
 }
 
 bool TraceableShape::isHeadingBackwards() {
-    if (std::ssize(pKidPath) <= kHeadingSamples || pDirectionSamples <= kMovesToTurn || pCurrentPoint < 2) return false;
-    const Vec2 mean = std::accumulate(pKidPath.end() - kHeadingSamples, pKidPath.end(), Vec2{}) / kHeadingSamples;
+    const std::vector<Vec2>& stroke = pKidPaths.back();
+    if (std::ssize(stroke) <= kHeadingSamples || pDirectionSamples <= kMovesToTurn || pCurrentPoint < 2) return false;
+    const Vec2 mean = std::accumulate(stroke.end() - kHeadingSamples, stroke.end(), Vec2{}) / kHeadingSamples;
     const Vec2 expected = pointAt(pCurrentPoint).image->position() - pointAt(pCurrentPoint - 1).image->position();
-    return dot(pKidPath.back() - mean, expected) < 0;
+    return dot(stroke.back() - mean, expected) < 0;
 }
 
 void TraceableShape::wrongTrace(Cause cause) {

@@ -60,6 +60,10 @@ public:
 
     void init();
     void startTracing() { activateNextPoint(); }
+    /// Strokes over the shape are no longer drawn or judged.
+    void stopTracing() { pTouchListener.cancel(); }
+    /// Takes the trace back to the last point passed.
+    void restartShape() { restartShapeFromLastPoint(); }
 
     Signal<void(const TraceEvent&)> traceableshape;
 
@@ -68,6 +72,8 @@ public:
     /// Both count from 1; the point is 0 before the tracing starts.
     std::size_t pCurrentPath = 1;
     std::size_t pCurrentPoint = 0;
+    /// The samples of each stroke that began on an active point, newest last.
+    std::vector<std::vector<Vec2>> pKidPaths;
 
 private:
     void addPoints(const ShapeSource& source);
@@ -97,13 +103,12 @@ private:
     Ref<Rect> pBackground;
     Ref<Rect> pShape;
     Handle pTouchListener;
+    Handle pBackgroundTouchListener;
     Handle pPointTouchListener;
     /// The restart that follows a wrong trace.
     Handle pTimer;
     bool pTracing;
     int pDirectionSamples = 0;
-    /// The samples of the newest stroke.
-    std::vector<Vec2> pKidPath;
     /// The segments and dots of each path.
     std::vector<std::vector<Ref<Node>>> pKidLines;
 };

@@ -36,9 +36,15 @@ Ref<Group> FromListToOneContainer::build(const ItemSource& source) {
     return pDisplayGroup;
 }
 
+FromListToOneContainer::Area* FromListToOneContainer::getAreaById(int id) {
+    if (id < 1 || id > std::ssize(pAreas)) return nullptr;
+    return &pAreas[static_cast<std::size_t>(id - 1)];
+}
+
 void FromListToOneContainer::buildAreas() {
     for (const Xml& object : pItemXML.child("objects").children("object")) {
         pAreas.push_back({.node = newImageFromXML(object.child("creationarea"), pResourcePath, *pGameGroup),
+                          .pId = static_cast<int>(pAreas.size()) + 1,
                           .pItemXML = object.child("image")});
     }
     for (Area& thing : pAreas) {
@@ -54,8 +60,8 @@ void FromListToOneContainer::buildAreas() {
 void FromListToOneContainer::buildContainer() {
     const Xml element = pItemXML.child("container");
     pContainer = pGameGroup->addAt<Group>(element.position());
-    for (const char* side : {"backimage", "frontimage"})
-        newImageFromXML(element.child(side), pResourcePath, *pContainer);
+    pBackImage = newImageFromXML(element.child("backimage"), pResourcePath, *pContainer);
+    newImageFromXML(element.child("frontimage"), pResourcePath, *pContainer);
     pDropArea = newImageFromXML(element.child("droparea"), pResourcePath, *pContainer);
     pDropArea->alpha = 0;
 }
@@ -86,8 +92,7 @@ void FromListToOneContainer::nextIteration() {
     }
     std::vector<int> order = unsortedTable(things);
     order.resize(static_cast<std::size_t>(lines));
-    for (int line = 0; const int number : order)
-        addLine(line++, pAreas[static_cast<std::size_t>(number - 1)], rng().between(1, most));
+    for (int line = 0; const int number : order) addLine(line++, *getAreaById(number), rng().between(1, most));
 
     if (pDragInstructions) {
         pDragInstructions->startAnimation();
@@ -154,7 +159,7 @@ void FromListToOneContainer::dropCopy(Node& copy, Area& thing) {
 
 void FromListToOneContainer::rejectCopy(Node& copy, const Area& thing) {
     copy.to({.position = thing.node->position(), .scale = 1, .alpha = 0},
-            {.time = kFlightTime, .ease = easing::outQuad, .onComplete = [&copy] { copy.removeSelf(); }});
+            {.time = kFlightTime, .ease = easing::outQuad, .onComplete = [&copy] { destroyItem(copy); }});
     playSound("wrong");
 }
 
@@ -165,7 +170,7 @@ void FromListToOneContainer::acceptCopy(Node& copy, Area& thing) {
     copy.setPosition(pContainer->contentToLocal(copy.contentPosition()));
     pContainer->insert(copy);
     copy.to({.position = pDropArea->position(), .scale = kVanished},
-            {.time = kFlightTime, .onComplete = [&copy] { copy.removeSelf(); }});
+            {.time = kFlightTime, .onComplete = [&copy] { destroyItem(copy); }});
     tickOff(thing);
     pDragInstructions.destroy();
     checkResult();

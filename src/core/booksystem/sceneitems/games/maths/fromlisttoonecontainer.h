@@ -12,6 +12,8 @@ public:
     struct Area {
         /// Where its copies are taken.
         Ref<Image> node;
+        /// The thing's number, from 1.
+        int pId = 0;
         /// Its picture.
         Xml pItemXML;
         /// How many more the list asks for.
@@ -21,10 +23,13 @@ public:
     };
 
     Ref<Group> build(const ItemSource& source) override;
+    /// Null when no thing has that number.
+    Area* getAreaById(int id);
 
     /// Made at build and never resized, since the touch handlers refer to its elements.
     std::vector<Area> pAreas;
     Ref<Group> pContainer;
+    Ref<Image> pBackImage;
     Ref<Image> pDropArea;
     Ref<Group> pList;
     Ref<DragHint> pDragInstructions;
@@ -44,6 +49,7 @@ private:
     void dropCopy(Node& copy, Area& thing);
     void rejectCopy(Node& copy, const Area& thing);
     void acceptCopy(Node& copy, Area& thing);
+    static void destroyItem(Node& copy) { copy.removeSelf(); }
     void startHintFrom(Vec2 point);
 
     void startContainerAnimation();

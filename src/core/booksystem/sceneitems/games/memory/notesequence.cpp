@@ -99,7 +99,7 @@ void NoteSequenceGame::completePart() {
         return;
     }
     playSound("completed");
-    pauseThen([this] { dispatchGameCompleted({}); });
+    pauseThen([this] { dispatchGameCompleted({.hasSticker = false}); });
 }
 
 void NoteSequenceGame::pauseThen(Callback next) {

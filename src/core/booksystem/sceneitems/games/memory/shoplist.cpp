@@ -110,7 +110,7 @@ void ShopListGame::nextIteration() {
     pGameFinished = false;
     const ShoppingRound round = shoppingRound(pIteration);
     pSolution = drawShoppingList(round, static_cast<int>(pXMLObjects.size()));
-    for (Tally& tally : pTotalList) tally.show(0);
+    resetTotalList();
     buildUserList(round);
     startExposition();
 }
@@ -169,10 +169,7 @@ void ShopListGame::takeFromShelf(std::size_t index, const Touch& touch) {
 }
 
 void ShopListGame::drop(Image& copy, std::size_t index) {
-    const auto arrive = [this, &copy] {
-        if (pInstructions) pInstructions->startAnimation();
-        copy.removeSelf();
-    };
+    const auto arrive = [this, &copy] { destroyItem(copy); };
     if (!acceptsInput() || distance(copy.position(), kBasketPosition) > kBasketReach) {
         copy.to({.position = pDraggableObjects[index]->position()},
                 {.time = 200ms, .ease = easing::outQuad, .onComplete = arrive});
@@ -183,6 +180,11 @@ void ShopListGame::drop(Image& copy, std::size_t index) {
     copy.to({.position = kBasketPosition, .scale = kVanished, .alpha = 0},
             {.time = 500ms, .ease = easing::outQuad, .onComplete = arrive});
     countIntoBasket(pTotalList[index]);
+}
+
+void ShopListGame::destroyItem(Image& copy) {
+    if (pInstructions) pInstructions->startAnimation();
+    copy.removeSelf();
 }
 
 void ShopListGame::countIntoBasket(Tally& tally) {
@@ -206,6 +208,10 @@ void ShopListGame::correctZIndex() {
     pBasket->toFront();
     for (const Ref<Image>& goods : pDraggableObjects) goods->toFront();
     if (pInstructions) pInstructions->toFront();
+}
+
+void ShopListGame::resetTotalList() {
+    for (Tally& tally : pTotalList) tally.show(0);
 }
 
 bool ShopListGame::isSolutionOk() const {

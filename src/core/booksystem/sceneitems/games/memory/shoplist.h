@@ -45,9 +45,12 @@ private:
     bool acceptsInput() const { return !pGameFinished && !pShowingList; }
     void takeFromShelf(std::size_t index, const Touch& touch);
     void drop(Image& copy, std::size_t index);
+    /// A copy that has landed, or come home.
+    void destroyItem(Image& copy);
     void countIntoBasket(Tally& tally);
     void hideHint();
     void correctZIndex();
+    void resetTotalList();
     bool isSolutionOk() const;
 
     std::vector<Xml> pXMLObjects;

@@ -23,10 +23,17 @@ ShoppingList drawShoppingList(const ShoppingRound& round, int kindsOnShelf) {
     return list;
 }
 
+const ShoppingEntry* getSolutionFromId(const ShoppingList& list, int kind) {
+    const auto found = std::ranges::find(list, kind, &ShoppingEntry::pId);
+    return found == list.end() ? nullptr : &*found;
+}
+
 bool holdsExactly(const std::vector<int>& counts, const ShoppingList& list) {
-    std::vector<int> wanted(counts.size());
-    for (const ShoppingEntry& entry : list) wanted.at(static_cast<std::size_t>(entry.pId - 1)) = entry.pNumber;
-    return counts == wanted;
+    for (int kind = 1; const int count : counts) {
+        const ShoppingEntry* entry = getSolutionFromId(list, kind++);
+        if (count != (entry ? entry->pNumber : 0)) return false;
+    }
+    return true;
 }
 
 }  // namespace lumka

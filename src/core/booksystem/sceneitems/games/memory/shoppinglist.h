@@ -26,6 +26,9 @@ ShoppingRound shoppingRound(int round);
 /// Every entry is of a different kind.
 ShoppingList drawShoppingList(const ShoppingRound& round, int kindsOnShelf);
 
+/// Null when the list does not ask for that kind.
+const ShoppingEntry* getSolutionFromId(const ShoppingList& list, int kind);
+
 /// Whether the counts, kind by kind, are the listed quantities and nothing else.
 bool holdsExactly(const std::vector<int>& counts, const ShoppingList& list);
 

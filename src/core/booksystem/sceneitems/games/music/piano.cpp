@@ -2,6 +2,7 @@
 
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/soundmanager.h"
+#include "core/display/advancedtext.h"
 #include "core/display/designspace.h"
 #include "core/display/elasticbutton.h"
 #include "core/libs/instructions/tap.h"
@@ -230,14 +231,14 @@ void PianoGame::endGame() {
     pGameFinished = true;
     pCoins = (kMostCoins * score() + kFullScore / 2) / kFullScore;
     if (pCoins > 0) gWallet->addCoins(pCoins, contentCentre(), {.burst = true});
-    playSong();
+    playSong(pSong, Ending::Win, pCoins);
     dispatchIterationOK();
 }
 
-void PianoGame::playSong() {
+void PianoGame::playSong(const Song& song, Ending kind, int coins) {
     killTimers();
     Millis time = kReplayBeat;
-    for (const SongNote& note : pSong.notes) {
+    for (const SongNote& note : song.notes) {
         pTimers.after(time, [&played = key(note.key)] {
             audio().play(played.pSoundHandler);
             played.node->cancelTweens();
@@ -246,7 +247,30 @@ void PianoGame::playSong() {
         });
         time += kReplayBeat * note.duration;
     }
-    pTimer = after(time, [this] { dispatchGameCompleted({pCoins}); });
+    if (kind == Ending::Win) {
+        pTimer = after(time, [this, coins] { dispatchGameCompleted({coins}); });
+        return;
+    }
+    pLevel = std::max(1, pLevel - 1);
+    pTimer = after(time, [this] {
+        gSoundManager->directPlayVoiceOff("gamebetter.mp3");
+        startGame(pLevel);
+    });
 }
+
+void PianoGame::showFinalMessage() {
+    const Xml element = pItemXML.child("finalmessage");
+    const auto message = newAdvancedText(*pGameGroup, {.text = "Score: " + std::to_string(score()),
+                                                       .style = textStyleOf(element, "color"),
+                                                       .position = kDesignCentre,
+                                                       .stroke = TextStroke{.width = element.number("stroke", 1)},
+                                                       .shadow = TextShadow{.distance = 5}});
+    constexpr float kSpeck = 0.0001f;
+    message->setScale(kSpeck);
+    message->to({.scale = 1}, kSpringBack);
+    message->to({.scale = kSpeck}, {.delay = 4000ms, .onComplete = [message] { message.destroy(); }});
+}
+
+void PianoGame::savePartitures() const { saveSongs(pPartitures, {"partitures.json", Directory::Documents}); }
 
 }  // namespace lumka

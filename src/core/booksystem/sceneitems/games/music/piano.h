@@ -22,12 +22,20 @@ public:
         /// It has been judged.
         bool pPlayed = false;
     };
+    /// How a replay ends: a win reports the result, a loss starts the game again a level lower.
+    enum class Ending { Win, Loose };
 
     Ref<Group> build(const ItemSource& source) override;
 
     /// From 0 to 100.
     int score() const;
     const Key& key(int id) const { return pKeys[static_cast<std::size_t>(id - 1)]; }
+    /// The keys play the song by themselves, and then the game ends as `kind` says.
+    void playSong(const Song& song, Ending kind, int coins);
+    /// The score, in big letters, for a few seconds.
+    void showFinalMessage();
+    /// Into the documents, whole.
+    void savePartitures() const;
 
     std::vector<Key> pKeys;
     /// The hit line, which is never shown.
@@ -59,8 +67,6 @@ private:
     void judge(const NoteJudgement& judgement, Vec2 position);
     void showScoreMessage(const std::string& text, const std::string& style, Vec2 position);
     void endGame();
-    /// The keys play the song by themselves, and then the result is reported.
-    void playSong();
     void killTimers() { pTimers.reset(); }
 
     ShuffledCycle<Song> pPartituresOrder;

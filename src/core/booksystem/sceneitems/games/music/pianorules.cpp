@@ -45,6 +45,14 @@ std::vector<Song> loadSongs(const Path& file, int keyCount) {
     return songs;
 }
 
+void saveSongs(const std::vector<Song>& songs, const Path& file) {
+    Json table = Json::object();
+    for (const Song& song : songs) {
+        for (const SongNote& note : song.notes) table[song.name].push_back(Json::array({note.key, note.duration}));
+    }
+    saveTable(table, file);
+}
+
 NoteJudgement judgeTiming(float offset) {
     const float gap = std::abs(offset);
     if (gap >= kHitWindow) {

@@ -23,6 +23,8 @@ struct Song {
 
 /// In the file's order. Whatever cannot be played on `keyCount` keys is printed and skipped.
 std::vector<Song> loadSongs(const Path& file, int keyCount);
+/// As `loadSongs` reads them.
+void saveSongs(const std::vector<Song>& songs, const Path& file);
 
 struct NoteJudgement {
     const char* text;

@@ -109,8 +109,8 @@ void PhotoSafariGame::customStartGame() {
 }
 
 void PhotoSafariGame::clearRound() {
-    pCreationTimer.cancel();
-    pLandscape.removeAnimals();
+    stopCreationTimer();
+    destroyTrash();
     pSolutionImage.destroy();
     pTracesImage.destroy();
 }
@@ -192,7 +192,7 @@ void PhotoSafariGame::photograph(const HidingPlace& place) {
     const bool right = place.pKey == pWanted;
     if (right) destroyInstructions();
     pGameFinished = true;
-    pCreationTimer.cancel();
+    stopCreationTimer();
     audio().play(pShutterSound);
     const Ref<Group> photo = developPhoto(*place.pAnimal);
     const auto judge = [this, photo, right] { right ? keepPhoto(*photo) : discardPhoto(photo); };

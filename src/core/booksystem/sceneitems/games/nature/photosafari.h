@@ -26,6 +26,9 @@ private:
     /// Of those that can appear; the others are printed.
     std::vector<std::string> keysWorthWanting() const;
     void clearRound();
+    void stopCreationTimer() { pCreationTimer.cancel(); }
+    /// Takes every animal off the screen.
+    void destroyTrash() { pLandscape.removeAnimals(); }
     void showWanted();
 
     void createNextAnimal();
