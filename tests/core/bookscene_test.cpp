@@ -222,6 +222,81 @@ TEST_F(BookScenes, ALastPageStartIsScrolledThereAndEntersIt) {
     EXPECT_EQ(layer.position(), (designOrigin() - Vec2{1332, 0}));
 }
 
+TEST_F(BookScenes, ActionsCanBeWrittenBackRemovedAndTheirTouchesSwitchedOff) {
+    // The source's own id, an action string, and how it is written back after parsing.
+    const std::vector<std::array<std::string, 3>> strings{
+        {"me", "tap:(show,[a|b],[300|true])", "tap:(show,[a|b],[300|true])"},
+        {"me", "tap:(hide);tap :(show,[])", "tap:(hide,[me]);tap :(show,[])"},
+        {"me", "enterScene:(playMusic,[],[maintheme]);;x:(stop,[a],[]):more",
+         "enterScene:(playMusic,[],[maintheme]);x:(stop,[a],[])"},
+        {"", "x:(stopMusic);x:()", "x:(stopMusic);x:()"},
+    };
+    for (const auto& [ownId, text, written] : strings) {
+        const auto source = ownId.empty() ? std::nullopt : std::optional{ownId};
+        const std::vector<Action> parsed = parseActions(source, text);
+        EXPECT_EQ(actionsToString(parsed), written);
+        EXPECT_EQ(parseActions(source, actionsToString(parsed)), parsed) << text;
+    }
+
+    open(picture("lamp", R"x(left="300" top="400" actions="tap:(playFX,[],[a]);ping:(playFX,[],[b]);ping:(stopFX)")x"));
+    const auto lamp = item("lamp");
+    const auto ring = [&] {
+        tapItem("lamp");
+        lamp->dispatchEvent({"ping"});
+        step();
+        return heard();
+    };
+    EXPECT_TRUE(actions().pTouchActionsEnabled);
+    EXPECT_EQ(ring(), "ab");
+    actions().disableTouchActions();
+    EXPECT_FALSE(actions().pTouchActionsEnabled);
+    EXPECT_EQ(ring(), "b");
+    actions().enableTouchActions();
+    actions().enableTouchActions();
+    EXPECT_EQ(ring(), "ab") << "a second enabling attaches nothing more";
+
+    EXPECT_EQ(actionsToString(actions().getItemActions(*lamp)),
+              "tap:(playFX,[],[a]);ping:(playFX,[],[b]);ping:(stopFX,[lamp])");
+    const std::vector<Action> pings = actions().getItemActionsByEvent(*lamp, "ping");
+    ASSERT_EQ(pings.size(), 2u);
+    actions().removeAction(*lamp, pings.front());
+    EXPECT_EQ(ring(), "a");
+    EXPECT_EQ(actions().getItemActions(*lamp).size(), 2u);
+}
+
+TEST_F(BookScenes, InEditingModeSequencesReportTheirTasksAndTheEditButtonLeadsToTheEditor) {
+    boot([](Edition& edition) { edition.flags.editingMode = true; });
+    loadBook(picture("go", R"x(left="300" top="400" actions="tap:(playSequence,[],[s])")x"),
+             R"x(<sequences><sequence id="s"><task actions="t:(playFX,[],[a])"/><task actions="pause"/>
+                                             <task time="100" actions="t:(playFX,[],[b])"/></sequence>
+                            <sequence id="q"><task actions="t:(stopFX,[])"/></sequence></sequences>)x");
+    gBookManager->gotoScene("one", true);
+    awaitScene(scenename::kBookScene);
+    auto ids = actions().getSequencesId();
+    std::ranges::sort(ids);
+    EXPECT_EQ(ids, (std::vector<std::string>{"q", "s"}));
+
+    std::vector<std::string> steps;
+    actions().nextSequenceTask.connect(scene(), [&](const SequenceStep& reached) {
+        steps.push_back(reached.sequence.text("id") + std::to_string(reached.index) + reached.task.text("actions"));
+    });
+    for (int play = 0; play < 2; ++play) {
+        tapItem("go");
+        wait(1s);
+    }
+    EXPECT_EQ(heard(), "ab");
+    EXPECT_EQ(steps, (std::vector<std::string>{"s1t:(playFX,[],[a])", "s2pause", "s2pause", "s3t:(playFX,[],[b])"}));
+
+    const auto images = findAll<Image>(scene().view());
+    const auto edit = std::ranges::find(images, "resource/editor/editbutton.png",
+                                        [](const Ref<Image>& image) { return image->fileName(); });
+    ASSERT_NE(edit, images.end());
+    tap(**edit);
+    wait(1s);
+    EXPECT_EQ(scenes().sceneName(), scenename::kLoading);
+    expectBrokenFiles({"core.booksystem.scenes.editorscene"});
+}
+
 TEST_F(BookScenes, TheBookManagerTellsOfItsBookStepsThroughItsScenesAndSavesIt) {
     const std::string scene = R"(<scene type="bookscene" id=")";
     addResource("books/test/scenes.xml", R"(<book id="test"><author>Ana Roca</author>
