@@ -1,3 +1,8 @@
+#include "core/booksystem/scenes/bookscene.h"
+
+#include <filesystem>
+#include <regex>
+
 #include "core/booksystem/bookmanager.h"
 #include "core/booksystem/config.h"
 #include "core/booksystem/sceneitems/animation.h"
@@ -7,9 +12,12 @@
 #include "core/booksystem/sceneitems/speechbutton.h"
 #include "core/booksystem/sceneitems/textfielditem.h"
 #include "core/booksystem/soundmanager.h"
+#include "core/display/designspace.h"
 #include "core/globals.h"
+#include "core/libs/xmlparser.h"
 #include "core/navigation.h"
 #include "platform/base/strings.h"
+#include "platform/display/image.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -17,8 +25,8 @@ namespace {
 
 class BookScenes : public AppTest {
 protected:
-    /// Opens a book whose one scene has these items, further children and attributes. Sounds "a" and "b" are loaded.
-    void open(const std::string& items, const std::string& children = "", const std::string& attributes = "") {
+    /// Loads a book whose one scene has these items, further children and attributes. Sounds "a" and "b" are loaded.
+    void loadBook(const std::string& items, const std::string& children = "", const std::string& attributes = "") {
         addResource("books/test/scenes.xml", R"(<book id="test"><scenes><scene id="one" type="bookscene" )" +
                                                  attributes + R"(>
             <preloading><sound id="a" iscommonresource="1">sound/tap.mp3</sound>
@@ -26,9 +34,15 @@ protected:
             <layers><layer deep="1">)" + items + "</layer></layers>" +
                                                  children + "</scene></scenes></book>");
         gBookManager->loadBook("test");
+    }
+    /// As `loadBook`, then opens the scene.
+    void open(const std::string& items, const std::string& children = "", const std::string& attributes = "") {
+        loadBook(items, children, attributes);
         gBookManager->gotoScene("one");
         awaitScene(scenename::kBookScene);
     }
+    static BookScene& scene() { return *current<BookScene>(); }
+    static ActionsManager& actions() { return *scene().getActionsManager(); }
 
     static std::string picture(const std::string& id, const std::string& attributes, const std::string& inside = "") {
         return R"(<item type="image" iscommonresource="1" width="100" height="100" id=")" + id + "\" " + attributes +
@@ -120,6 +134,217 @@ TEST_F(BookScenes, TiltMovesDeepLayersWithinThePadding) {
         step();
         EXPECT_EQ(group("tree").contentPosition(), stage().contentCentre() + offset);
     }
+}
+
+TEST_F(BookScenes, LayersScrollAndTiltByTheirDepth) {
+    struct Move {
+        float delta;
+        int axis;
+        TiltState tilt;
+    };
+    // The layer's attributes, its moves, and where they leave it from where it was built.
+    const std::vector<std::tuple<std::string, std::vector<Move>, Vec2>> cases{
+        {R"(deep="0.5")", {{100, 0, {}}}, {-50, 0}},
+        {R"(deep="0.5")", {{100, 1, {}}}, {0, -50}},
+        {R"(deep="2")", {{0, 0, {.xOffset = 10, .yOffset = 5}}}, {20, 10}},
+        {R"(deep="1")", {{100, 0, {.xOffset = 10}}, {50, 0, {}}}, {-150, 0}},
+        {R"(deep="0")", {{100, 0, {.xOffset = 10, .yOffset = 5}}}, {0, 0}},
+        {"", {{100, 0, {.xOffset = 10, .yOffset = 5}}}, {0, 0}},
+    };
+    for (const auto& [attributes, moves, offset] : cases) {
+        SceneLayer& layer = *stage().own<SceneLayer>(stage());
+        layer.build(xmlparser::ParseXmlText("<layer " + attributes + "/>").child("layer"), "one", nullptr, "");
+        for (const auto& [delta, axis, tilt] : moves) layer.move(delta, axis, tilt);
+        EXPECT_EQ(layer.pDisplayGroup->position(), designOrigin() + offset) << attributes;
+        layer.destroy();
+    }
+}
+
+TEST_F(BookScenes, PagesTurnByTheDistanceBetweenTheirBounds) {
+    const auto pagesOf = [&](const std::string& pages) {
+        const auto manager = stage().own<PagesManager>();
+        manager->build(xmlparser::ParseXmlText("<pages>" + pages + "</pages>").child("pages"),
+                       *stage().own<ActionsManager>());
+        return manager;
+    };
+    const auto pages = pagesOf(R"(<page id="a" bound1="0" bound2="1332"/><page id="b" bound1="1332"/>
+                                  <page id="c" bound1="2664" bound2="wide"/>)");
+    using Turn = float (PagesManager::*)();
+    // Each turn, the distance that it gives and the page that is current after it.
+    const std::vector<std::tuple<Turn, float, std::string>> turns{
+        {&PagesManager::previousPage, 0, "a"},     {&PagesManager::nextPage, 1332, "b"},
+        {&PagesManager::previousPage, -1332, "a"}, {&PagesManager::lastPage, 2664, "c"},
+        {&PagesManager::nextPage, 0, "c"},         {&PagesManager::lastPage, 0, "c"},
+        {&PagesManager::previousPage, -1332, "b"},
+    };
+    for (const auto& [turn, distance, current] : turns) {
+        EXPECT_EQ(((*pages).*turn)(), distance) << "to " << current;
+        EXPECT_EQ(pages->currentPage()->pId, current);
+    }
+    EXPECT_EQ(pages->getCurrentBounds(), (PageBounds{1332, std::nullopt}));
+    EXPECT_EQ(pages->getPageById("c")->number, 3);
+    EXPECT_FALSE(pages->getPageById("d"));
+    EXPECT_FALSE(pages->isFreeMovement());
+
+    std::vector<std::pair<std::string, const Page*>> heardEvents;
+    Page& page = *pages->getPageById("a");
+    page.events.connect(page, [&](const ItemEvent& event) { heardEvents.emplace_back(event.name, event.page); });
+    PagesManager::dispatchLeaveEvent(page);
+    PagesManager::dispatchEnterEvent(page);
+    EXPECT_EQ(heardEvents,
+              (std::vector<std::pair<std::string, const Page*>>{{"leavePage", &page}, {"enterPage", &page}}));
+
+    const auto unbounded = pagesOf(R"(<page id="e" bound1="far"/><page id="f" bound1="10"/>)");
+    EXPECT_EQ(unbounded->nextPage(), 0) << "a page without a scroll position cannot be turned from";
+    EXPECT_EQ(unbounded->currentPage()->pId, "e");
+    const auto none = pagesOf("");
+    EXPECT_EQ(none->lastPage(), 0);
+    EXPECT_FALSE(none->currentPage());
+    EXPECT_FALSE(none->getCurrentBounds());
+}
+
+TEST_F(BookScenes, ALastPageStartIsScrolledThereAndEntersIt) {
+    loadBook(picture("tree", R"(left="666" top="480")"),
+             R"x(<pages><page id="p1" bound1="0" actions="enterPage:(playFX,[],[a])"/><page id="p2" bound1="1332"/>
+                 <page id="p3" bound1="2664" actions="enterPage:(playFX,[],[b])"/></pages>)x");
+    auto params = std::make_shared<BookSceneParams>();
+    params->sceneXML = gBookManager->getSceneById("one");
+    params->book = *gBookManager;
+    params->lastpage = true;
+    gotoScene(scenename::kBookScene, SceneOptions::fade(kRelayFade, params));
+    awaitScene(scenename::kBookScene);
+    EXPECT_EQ(heard(), "b");
+    EXPECT_EQ(scene().scrollState.scroll, 2664);
+    const Group& layer = *scene().layers().front()->pDisplayGroup;
+    EXPECT_EQ(layer.position(), (designOrigin() - Vec2{2664, 0}));
+    scene().moveScene(-1332);
+    step();
+    EXPECT_EQ(layer.position(), (designOrigin() - Vec2{1332, 0}));
+}
+
+TEST_F(BookScenes, ActionsCanBeWrittenBackRemovedAndTheirTouchesSwitchedOff) {
+    // The source's own id, an action string, and how it is written back after parsing.
+    const std::vector<std::array<std::string, 3>> strings{
+        {"me", "tap:(show,[a|b],[300|true])", "tap:(show,[a|b],[300|true])"},
+        {"me", "tap:(hide);tap :(show,[])", "tap:(hide,[me]);tap :(show,[])"},
+        {"me", "enterScene:(playMusic,[],[maintheme]);;x:(stop,[a],[]):more",
+         "enterScene:(playMusic,[],[maintheme]);x:(stop,[a],[])"},
+        {"", "x:(stopMusic);x:()", "x:(stopMusic);x:()"},
+    };
+    for (const auto& [ownId, text, written] : strings) {
+        const auto source = ownId.empty() ? std::nullopt : std::optional{ownId};
+        const std::vector<Action> parsed = parseActions(source, text);
+        EXPECT_EQ(actionsToString(parsed), written);
+        EXPECT_EQ(parseActions(source, actionsToString(parsed)), parsed) << text;
+    }
+
+    open(picture("lamp", R"x(left="300" top="400" actions="tap:(playFX,[],[a]);ping:(playFX,[],[b]);ping:(stopFX)")x"));
+    const auto lamp = item("lamp");
+    const auto ring = [&] {
+        tapItem("lamp");
+        lamp->dispatchEvent({"ping"});
+        step();
+        return heard();
+    };
+    EXPECT_TRUE(actions().pTouchActionsEnabled);
+    EXPECT_EQ(ring(), "ab");
+    actions().disableTouchActions();
+    EXPECT_FALSE(actions().pTouchActionsEnabled);
+    EXPECT_EQ(ring(), "b");
+    actions().enableTouchActions();
+    actions().enableTouchActions();
+    EXPECT_EQ(ring(), "ab") << "a second enabling attaches nothing more";
+
+    EXPECT_EQ(actionsToString(actions().getItemActions(*lamp)),
+              "tap:(playFX,[],[a]);ping:(playFX,[],[b]);ping:(stopFX,[lamp])");
+    const std::vector<Action> pings = actions().getItemActionsByEvent(*lamp, "ping");
+    ASSERT_EQ(pings.size(), 2u);
+    actions().removeAction(*lamp, pings.front());
+    EXPECT_EQ(ring(), "a");
+    EXPECT_EQ(actions().getItemActions(*lamp).size(), 2u);
+}
+
+TEST_F(BookScenes, InEditingModeSequencesReportTheirTasksAndTheEditButtonLeadsToTheEditor) {
+    boot([](Edition& edition) { edition.flags.editingMode = true; });
+    loadBook(picture("go", R"x(left="300" top="400" actions="tap:(playSequence,[],[s])")x"),
+             R"x(<sequences><sequence id="s"><task actions="t:(playFX,[],[a])"/><task actions="pause"/>
+                                             <task time="100" actions="t:(playFX,[],[b])"/></sequence>
+                            <sequence id="q"><task actions="t:(stopFX,[])"/></sequence></sequences>)x");
+    gBookManager->gotoScene("one", true);
+    awaitScene(scenename::kBookScene);
+    auto ids = actions().getSequencesId();
+    std::ranges::sort(ids);
+    EXPECT_EQ(ids, (std::vector<std::string>{"q", "s"}));
+
+    std::vector<std::string> steps;
+    actions().nextSequenceTask.connect(scene(), [&](const SequenceStep& reached) {
+        steps.push_back(reached.sequence.text("id") + std::to_string(reached.index) + reached.task.text("actions"));
+    });
+    for (int play = 0; play < 2; ++play) {
+        tapItem("go");
+        wait(1s);
+    }
+    EXPECT_EQ(heard(), "ab");
+    EXPECT_EQ(steps, (std::vector<std::string>{"s1t:(playFX,[],[a])", "s2pause", "s2pause", "s3t:(playFX,[],[b])"}));
+
+    const auto images = findAll<Image>(scene().view());
+    const auto edit = std::ranges::find(images, "resource/editor/editbutton.png",
+                                        [](const Ref<Image>& image) { return image->fileName(); });
+    ASSERT_NE(edit, images.end());
+    tap(**edit);
+    wait(1s);
+    EXPECT_EQ(scenes().sceneName(), scenename::kLoading);
+    expectBrokenFiles({"core.booksystem.scenes.editorscene"});
+}
+
+TEST_F(BookScenes, TheBookManagerTellsOfItsBookStepsThroughItsScenesAndSavesIt) {
+    const std::string scene = R"(<scene type="bookscene" id=")";
+    addResource("books/test/scenes.xml", R"(<book id="test"><author>Ana Roca</author>
+        <title><translation lang="en">Morning</translation><translation lang="es">Mañana</translation></title>
+        <description><translation lang="en">Waking up</translation></description>
+        <scenes>)" + scene + R"(one" browse="1"/>)" +
+                                             scene + R"(two"/>)" + scene + R"(three"/></scenes></book>)");
+    BookManager& book = *gBookManager;
+    book.loadBook("test");
+    EXPECT_EQ(book.getAuthor(), "Ana Roca");
+    EXPECT_EQ(book.getTitle(), "Morning");
+    EXPECT_EQ(book.getDescription(), "Waking up");
+    EXPECT_EQ(book.getCollection(), std::nullopt);
+    EXPECT_EQ(book.getScenesId(), (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_FALSE(book.getCurrentScene());
+
+    gSoundManager->preload("music", {"resource/common/sound/tap.mp3"});
+    using Step = bool (BookManager::*)();
+    // Each step, whether it finds no scene to go to, and the scene that is current after it.
+    const std::vector<std::tuple<Step, bool, std::string>> steps{
+        {&BookManager::gotoNextScene, false, "one"},  {&BookManager::gotoPreviousScene, true, "one"},
+        {&BookManager::gotoNextScene, false, "two"},  {&BookManager::gotoNextScene, false, "three"},
+        {&BookManager::gotoNextScene, true, "three"}, {&BookManager::gotoPreviousScene, false, "two"},
+    };
+    for (const auto& [go, atTheEnd, current] : steps) {
+        gSoundManager->playMusic("music", kForever);
+        EXPECT_EQ((book.*go)(), atTheEnd) << "to " << current;
+        wait(1s);
+        EXPECT_EQ(book.getCurrentSceneName(), current);
+        EXPECT_EQ(book.isCurrentSceneBrowsable(), current == "one");
+        EXPECT_EQ(audio().isPlaying(SoundManager::kMusicChannel), atTheEnd || go == &BookManager::gotoPreviousScene)
+            << "going on stops the music, going back keeps it";
+    }
+    EXPECT_EQ(scenes().sceneName(), scenename::kBookScene);
+
+    const std::string folder = sandbox.path("documents/books/test/");
+    EXPECT_TRUE(book.saveBookToFile());
+    EXPECT_TRUE(wasPrinted("Impossible to make backup \t"));
+    EXPECT_TRUE(book.saveBookToFile());
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
+    std::ranges::sort(files);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_TRUE(std::regex_match(files[0], std::regex{R"(backup_\d{8}_\d\dh\d\dm\d\ds\.xml)"})) << files[0];
+    EXPECT_EQ(files[1], "scenes.xml");
+    book.loadFromFile("scenes.xml", "books/test/", Directory::Documents);
+    EXPECT_EQ(book.getAuthor(), "Ana Roca");
+    EXPECT_EQ(book.getScenesId().size(), 3u);
 }
 
 TEST_F(BookScenes, ActionsDriveSpritesSkeletonsEmittersAndTheProgressBar) {

@@ -1,17 +1,18 @@
 #include "core/booksystem/actionsequence.h"
 
 #include "core/booksystem/actionsmanager.h"
+#include "core/booksystem/config.h"
 #include "platform/base/diagnostics.h"
 
 namespace lumka {
 
 ActionSequence::ActionSequence(ActionsManager& manager, const Xml& element)
-    : pManager(manager), pLoops(element.number("loop", 1)) {
+    : pManager(manager), pElement(element), pLoops(element.number("loop", 1)) {
     for (const Xml& task : element.children("task")) {
         const std::string actions = task.text("actions");
         const bool isPause = actions == "pause";
-        pTasks.push_back(
-            {isPause, Millis{task.number("time", 0)}, isPause ? std::vector<Action>{} : parseActions({}, actions)});
+        pTasks.push_back({task, isPause, Millis{task.number("time", 0)},
+                          isPause ? std::vector<Action>{} : parseActions({}, actions)});
     }
 }
 
@@ -27,9 +28,12 @@ void ActionSequence::stop() {
 }
 
 void ActionSequence::nextSequenceTask() {
+    announce();
     if (pIndex == pTasks.size()) return print("No current task assigned. Maybe pause task in last position?");
-    if (pTasks[pIndex].isPause && ++pIndex == pTasks.size())
-        return print("Warning: Last task of a sequence cannot be pause");
+    if (pTasks[pIndex].isPause) {
+        if (++pIndex == pTasks.size()) return print("Warning: Last task of a sequence cannot be pause");
+        announce();
+    }
     // Running already, so that a task which plays its own sequence does not recurse, and one which stops it is obeyed.
     pRunning = true;
     for (const Action& action : pTasks[pIndex].pActions) pManager.processEvent(nullptr, action);
@@ -41,12 +45,18 @@ void ActionSequence::moveOn() {
     if (passIsOver) pIndex = 0;
     if (pTasks[pIndex].isPause) {
         pRunning = false;
+        if (!passIsOver) announce();
     } else if (passIsOver && pLoops != 0 && static_cast<float>(++pCurrentLoop) >= pLoops) {
         pRunning = false;
         pCurrentLoop = 1;
     } else {
         pTimer = after(pTasks[pIndex].pTime, [this] { nextSequenceTask(); });
     }
+}
+
+void ActionSequence::announce() {
+    if (!gConfig->pEditingMode) return;
+    pManager.nextSequenceTask.emit({pElement, pIndex < pTasks.size() ? pTasks[pIndex].element : Xml{}, pIndex + 1});
 }
 
 }  // namespace lumka

@@ -21,6 +21,7 @@ public:
 
 private:
     struct Task {
+        Xml element;
         bool isPause;
         /// After the task before it.
         Millis pTime;
@@ -29,8 +30,11 @@ private:
 
     void nextSequenceTask();
     void moveOn();
+    /// Tells editing tools where the cursor stands.
+    void announce();
 
     ActionsManager& pManager;
+    Xml pElement;
     std::vector<Task> pTasks;
     /// 0 is for ever; N makes N - 1 passes, and at least one.
     float pLoops;

@@ -23,6 +23,14 @@ std::vector<std::string> bracketedList(const std::string& field) {
     return split(field.size() < 2 ? "" : field.substr(1, field.size() - 2), "|");
 }
 
+std::string joined(const std::vector<std::string>& pieces, const std::string& separator) {
+    std::string text;
+    for (std::size_t at = 0; at < pieces.size(); ++at) text += (at == 0 ? "" : separator) + pieces[at];
+    return text;
+}
+
+std::string bracketed(const std::vector<std::string>& list) { return "[" + joined(list, "|") + "]"; }
+
 }  // namespace
 
 std::optional<double> Action::number(std::size_t index) const { return toNumber(text(index)); }
@@ -49,6 +57,18 @@ std::vector<Action> parseActions(const std::optional<std::string>& ownId, const 
         if (fields.size() > 2) action.params = bracketedList(fields[2]);
     }
     return actions;
+}
+
+std::string actionsToString(const std::vector<Action>& actions) {
+    std::vector<std::string> pieces;
+    for (const Action& action : actions) {
+        std::string call = action.callback;
+        // Without targets it can have no parameters either: the grammar gives them only after an id list.
+        if (!action.affected.empty()) call += "," + bracketed(action.affected);
+        if (!action.affected.empty() && !action.params.empty()) call += "," + bracketed(action.params);
+        pieces.push_back(action.event + ":(" + call + ")");
+    }
+    return joined(pieces, ";");
 }
 
 }  // namespace lumka

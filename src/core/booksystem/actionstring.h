@@ -21,9 +21,13 @@ struct Action {
     std::optional<double> number(std::size_t index) const;
     int integer(std::size_t index, int otherwise) const;
     bool isTrue(std::size_t index) const { return text(index) == "true"; }
+
+    bool operator==(const Action&) const = default;
 };
 
 /// An action without an id list affects `ownId`, if there is one. Nothing is trimmed.
 std::vector<Action> parseActions(const std::optional<std::string>& ownId, const std::string& text);
+/// Writes them back in the grammar above, each with its id list, so that they parse as they were.
+std::string actionsToString(const std::vector<Action>& actions);
 
 }  // namespace lumka

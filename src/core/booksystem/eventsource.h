@@ -28,6 +28,8 @@ struct GameStart {
     std::string book;
 };
 
+struct Page;
+
 /// An event that is known by the name which data files give it.
 struct ItemEvent {
     std::string name;
@@ -37,6 +39,8 @@ struct ItemEvent {
     std::optional<GameResult> params;
     /// For "startgame".
     std::optional<GameStart> start;
+    /// For "enterPage" and "leavePage": the page itself.
+    const Page* page = nullptr;
 };
 
 class EventSource : public Owner {

@@ -12,12 +12,14 @@ namespace lumka {
 Ref<Group> SceneLayer::build(const Xml& layer, const std::string& sceneId, ActionsManager* actions,
                              const std::string& resourcePath, Directory basePath) {
     pItemXML = layer;
+    pActionsManager = actions;
+    pResourcesPath = resourcePath;
+    pResourcesBasePath = basePath;
     pId = layer.text("id");
     pSceneId = sceneId;
     pDeep = layer.number("deep");
     pDisplayGroup->setPosition(pRealPosition = designOrigin());
-    for (const Xml& element : layer.children("item"))
-        parseItem(element, {.resourcePath = resourcePath, .basePath = basePath}, actions);
+    for (const Xml& element : layer.children("item")) parseItem(element, {});
     return pDisplayGroup;
 }
 
@@ -25,27 +27,28 @@ Ref<Group> SceneLayer::buildFromFile(const std::string& file, const std::string&
     return build(xmlparser::loadFile(file).child("layer"), "mainmenu", nullptr, resourcePath);
 }
 
-Ref<SceneItem> SceneLayer::parseItem(const Xml& element, ItemSource source, ActionsManager* actions) {
+Ref<SceneItem> SceneLayer::parseItem(const Xml& element, const Ref<SceneItem>& parentItem) {
     const Ref<SceneItem> item = gItemModules->make(*this, element);
     if (!item) return {};
-    source.id = element.text("id");
-    source.xml = element;
-    const Ref<Group> object = item->build(source);
+    const Ref<Group> object = item->build({.id = element.text("id"),
+                                           .xml = element,
+                                           .resourcePath = pResourcesPath,
+                                           .basePath = pResourcesBasePath,
+                                           .parentItem = parentItem});
     pItems.push_back(item);
     if (!object) return {};
-    (source.parentItem ? source.parentItem->pDisplayGroup : pDisplayGroup)->insert(*object);
+    (parentItem ? parentItem->pDisplayGroup : pDisplayGroup)->insert(*object);
 
     if (const auto group = item.as<GroupItem>()) {
-        source.parentItem = item;
         for (const Xml& nested : element.children("item")) {
-            if (const auto child = parseItem(nested, source, actions)) group->pChildren.push_back(child);
+            if (const auto child = parseItem(nested, item)) group->pChildren.push_back(child);
         }
     }
     placeItem(*object, element, visibleDesignArea());
     item->pTransitions = transitionsOf(element);
-    if (actions) {
-        actions->addItem(*item);
-        actions->addActionsOf(*item, element);
+    if (pActionsManager) {
+        pActionsManager->addItem(*item);
+        pActionsManager->addActionsOf(*item, element);
     }
     return item;
 }
@@ -61,9 +64,10 @@ Ref<Group> SceneLayer::groupOf(const std::string& id) const {
     return item ? item->pDisplayGroup : Ref<Group>{};
 }
 
-void SceneLayer::move(Vec2 tiltOffset) {
+void SceneLayer::move(float delta, int axis, const TiltState& tilt) {
     if (!pDeep) return;
-    pDisplayGroup->setPosition(pRealPosition + tiltOffset * *pDeep);
+    (axis == 0 ? pRealPosition.x : pRealPosition.y) -= delta * *pDeep;
+    pDisplayGroup->setPosition(pRealPosition + Vec2{tilt.xOffset, tilt.yOffset} * *pDeep);
 }
 
 void SceneLayer::dispatchOnLoadEvent() {

@@ -7,6 +7,15 @@ namespace lumka {
 
 class ActionsManager;
 
+/// How far a book scene's tilt has carried its layers, at a `deep` of 1.
+struct TiltState {
+    bool enabled = false;
+    /// The margin that the tilt may uncover.
+    float padding = 0;
+    float xOffset = 0;
+    float yOffset = 0;
+};
+
 /// Its group is centred so that its items' positions are design coordinates.
 class SceneLayer : public EventSource {
 public:
@@ -26,8 +35,9 @@ public:
     /// That item's display group.
     Ref<Group> groupOf(const std::string& id) const;
 
-    /// Shifts it from where it was built by the tilt times its `deep`. A layer without `deep` never moves.
-    void move(Vec2 tiltOffset);
+    /// Scrolls it by `delta` along x (axis 0) or y, and shifts it by the tilt, both times its `deep`.
+    /// A layer without `deep` never moves.
+    void move(float delta, int axis, const TiltState& tilt);
     void dispatchOnLoadEvent();
 
     Xml pItemXML;
@@ -37,10 +47,14 @@ public:
 
 private:
     Ref<SceneItem> findItem(const std::string& id) const;
-    Ref<SceneItem> parseItem(const Xml& element, ItemSource source, ActionsManager* actions);
+    Ref<SceneItem> parseItem(const Xml& element, const Ref<SceneItem>& parentItem);
 
     std::optional<float> pDeep;
+    /// Where scrolling has put it, before the tilt.
     Vec2 pRealPosition;
+    Ref<ActionsManager> pActionsManager;
+    std::string pResourcesPath;
+    Directory pResourcesBasePath = Directory::Resource;
 };
 
 }  // namespace lumka

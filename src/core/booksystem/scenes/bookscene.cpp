@@ -22,6 +22,7 @@ void BookScene::create() {
 
     buildScene();
     pActionsManager->addSequences(pSceneXML.child("sequences"));
+    if (entry->lastpage) moveScene(pPagesManager->lastPage());
     if (gConfig->pEditingMode) addEditButton();
     pActionsManager->enableActions();
     dispatchFirstEvents();
@@ -34,14 +35,15 @@ void BookScene::buildScene() {
     preloadSounds(pSceneXML.child("preloading"));
 
     Group& group = *pContent->pDisplayGroup;
-    pPadding = pSceneXML.number("padding", 0);
-    group.setPosition({-pPadding / 2, -pPadding / 4});
     for (const Xml& element : pSceneXML.child("layers").children("layer")) {
         SceneLayer& layer = *pLayers.emplace_back(pContent->own<SceneLayer>(group));
         layer.build(element, pContent->pId, pActionsManager.get(), gBookManager->pResourcesPath,
                     gBookManager->pBasePath);
         if (element.flag("istext")) layer.pDisplayGroup->isVisible = gConfig->getTextOn();
     }
+    tiltState.enabled = pSceneXML.flag("accelerometer");
+    tiltState.padding = pSceneXML.number("padding", 0);
+    group.setPosition({-tiltState.padding / 2, -tiltState.padding / 4});
 }
 
 void BookScene::preloadSounds(const Xml& preloading) {
@@ -68,22 +70,24 @@ void BookScene::dispatchFirstEvents() {
 }
 
 void BookScene::willShow() {
-    if (!pSceneXML.flag("accelerometer")) return;
+    if (!tiltState.enabled) return;
     input().accelerometer.tilted.connect(*this, [this](const Tilt& tilt) { onTilt(tilt); });
 }
 
 void BookScene::didShow() {
-    onFrame([this] { moveScene(); });
+    onFrame([this] { moveScene(0); });
 }
 
-void BookScene::moveScene() {
-    for (const Ref<SceneLayer>& layer : pLayers) layer->move(pTiltOffset);
+void BookScene::moveScene(float delta) {
+    scrollState.scroll += delta;
+    for (const Ref<SceneLayer>& layer : pLayers) layer->move(delta, 0, tiltState);
 }
 
 void BookScene::onTilt(const Tilt& tilt) {
     // Half a tilt already reaches the limit. The axes cross because the device is held in landscape.
     const auto share = [](float gravity) { return std::clamp(2 * gravity, -1.f, 1.f); };
-    pTiltOffset = {share(tilt.yGravity) * pPadding / 2, (share(tilt.xGravity) + 1) * pPadding / 4};
+    tiltState.xOffset = share(tilt.yGravity) * tiltState.padding / 2;
+    tiltState.yOffset = (share(tilt.xGravity) + 1) * tiltState.padding / 4;
 }
 
 }  // namespace lumka

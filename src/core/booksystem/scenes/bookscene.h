@@ -7,9 +7,22 @@
 
 namespace lumka {
 
+/// How far the scene has scrolled from its first page, in design units, and how fast a page fling slows down.
+struct ScrollState {
+    float scroll = 0;
+    float acceleration = 0;
+};
+
 class BookScene : public Scene {
 public:
     const std::vector<Ref<SceneLayer>>& layers() const { return pLayers; }
+    Ref<ActionsManager> getActionsManager() const { return pActionsManager; }
+
+    /// Scrolls every layer sideways by `delta` times its `deep`, and puts it where the tilt takes it.
+    void moveScene(float delta);
+
+    ScrollState scrollState;
+    TiltState tiltState;
 
 private:
     void create() override;
@@ -21,8 +34,6 @@ private:
     void preloadSounds(const Xml& preloading);
     void addEditButton();
     void dispatchFirstEvents();
-    /// Puts every layer that has a `deep` where the tilt takes it.
-    void moveScene();
     void onTilt(const Tilt& tilt);
 
     Xml pSceneXML;
@@ -31,8 +42,6 @@ private:
     Ref<ActionsManager> pActionsManager;
     Ref<PagesManager> pPagesManager;
     std::vector<Ref<SceneLayer>> pLayers;
-    float pPadding = 0;
-    Vec2 pTiltOffset;
 };
 
 }  // namespace lumka

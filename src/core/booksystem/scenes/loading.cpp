@@ -13,7 +13,8 @@ void LoadingScene::didShow() {
 void LoadingScene::loadScene() {
     const auto target = params<BookSceneParams>();
     if (!target || !target->sceneXML) return;
-    const std::string type = gConfig->pEditingMode ? "editorscene" : target->sceneXML.text("type");
+    const bool editing = gConfig->pEditingMode && !target->forceNotEdition;
+    const std::string type = editing ? "editorscene" : target->sceneXML.text("type");
     gotoScene("core.booksystem.scenes." + type, SceneOptions::fade(kRelayFade, target));
 }
 
