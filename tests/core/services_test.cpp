@@ -47,6 +47,42 @@ TEST_F(Services, TheLanguageComesFromTheDeviceUnlessTheOptionsFileNamesAPlainCod
     EXPECT_FALSE(gConfig->getMusicOn());
 }
 
+TEST_F(Services, EverySettingIsSavedAtOnceButTheFileKeepsOnlyTheLanguageAndTheSwitches) {
+    const auto saved = [](const std::string& name = "options.cfg") {
+        return files().read({name, Directory::Documents}).value_or("");
+    };
+    struct Change {
+        Callback make;
+        std::string line;
+    };
+    const std::vector<Change> changes{{[] { gConfig->setVoiceOn(false); }, "<voice>false</voice>"},
+                                      {[] { gConfig->setTextOn(false); }, "<text>false</text>"},
+                                      {[] { gConfig->setTextLanguage("fr"); }, "<language>en</language>"},
+                                      {[] { gConfig->setVoiceLanguage("de"); }, "<language>en</language>"},
+                                      {[] { gConfig->forceLanguage("it"); }, "<language>it</language>"}};
+    EXPECT_EQ(gConfig->getTextLanguage(), std::nullopt);
+    for (const auto& [make, line] : changes) {
+        sandbox.write("documents/options.cfg", "");
+        make();
+        EXPECT_TRUE(saved().starts_with("<?xml") && saved().find(line) != std::string::npos) << line;
+    }
+    EXPECT_EQ(gConfig->getTextLanguage(), "it");
+    EXPECT_EQ(gConfig->getVoiceLanguage(), "it");
+
+    gConfig->setFileName("other.cfg");
+    const std::string before = saved();
+    gConfig->setMusicOn(false);
+    EXPECT_EQ(saved(), before);
+    EXPECT_NE(saved("other.cfg").find("<music>false</music>"), std::string::npos);
+
+    boot();
+    EXPECT_EQ(gConfig->getLanguage(), "it");
+    EXPECT_FALSE(gConfig->getVoiceOn() || gConfig->getTextOn());
+    EXPECT_TRUE(gConfig->getMusicOn());
+    EXPECT_EQ(gConfig->getVoiceLanguage(), std::nullopt);
+    EXPECT_EQ(gConfig->getAvailableLanguages().size(), 8u);
+}
+
 TEST_F(Services, TextsFallBackOnEnglishAndThenOnTheKey) {
     for (const std::string& language : gConfig->pAvailableLanguages)
         EXPECT_EQ(_->t("nine", language) == "nine", language == "en");
