@@ -133,6 +133,52 @@ TEST_F(Services, VoicesGiveWayOrCutInAndASequenceEndsWhenItIsCut) {
     EXPECT_TRUE(direct.expired());
 }
 
+TEST_F(Services, TheSoundManagerPausesEverythingAndLetsGoOfAllButWhatItMustKeep) {
+    scenes().closeAll();
+    gSoundManager->preload("kept", "resource/common/sound/tap.mp3", true);
+    gSoundManager->preload("wrong", "resource/common/sound/wrong.mp3");
+    gSoundManager->preload("kept", "resource/common/sound/tap.mp3");
+    // Channels 1 to 4: playing, paused or idle.
+    const auto channels = [] {
+        std::string states;
+        for (int channel = 1; channel <= SoundManager::kFXChannel; ++channel)
+            states += audio().isPlaying(channel) ? 'P' : audio().isActive(channel) ? 'p' : '-';
+        return states;
+    };
+    struct Step {
+        Callback take;
+        std::string channels;
+        std::vector<std::string> loaded;
+    };
+    const std::vector<std::string> everything{"activitymusic", "arcademusic", "endgame", "kept", "maintheme", "wrong"};
+    const std::vector<Step> steps{{[] {
+                                       gSoundManager->playAmbience("wrong");
+                                       gSoundManager->playMusic("maintheme");
+                                       gSoundManager->playVoiceOff("endgame");
+                                       gSoundManager->playFX("wrong", kForever, true);
+                                   },
+                                   "PPPP", everything},
+                                  {[] { gSoundManager->pauseFX(); }, "PPPp", everything},
+                                  {[] { gSoundManager->pauseAll(); }, "pppp", everything},
+                                  {[] { gSoundManager->resumeMusic(); }, "pPpp", everything},
+                                  {[] { gSoundManager->dispose(); }, "----", {"kept"}},
+                                  {[] { gSoundManager->destroy(); }, "----", {}}};
+    for (const auto& [take, expected, loaded] : steps) {
+        take();
+        step();
+        EXPECT_EQ(channels(), expected);
+        EXPECT_EQ(gSoundManager->getLoadedSounds(), loaded) << expected;
+    }
+
+    for (const std::optional<float> volume : {std::optional{0.7f}, std::optional<float>{}}) {
+        gSoundManager->setMusicVolume(volume);
+        gSoundManager->preload("music", "resource/common/sound/music/win_loop.mp3");
+        gSoundManager->stopMusic();
+        gSoundManager->playMusic("music");
+        EXPECT_FLOAT_EQ(audio().volume(SoundManager::kMusicChannel), volume.value_or(1));
+    }
+}
+
 TEST_F(Services, RandomOrdersAreNeverTheIdentityAndDrawsEnd) {
     std::set<std::vector<int>> orders;
     for (int draw = 0; draw < 200; ++draw) orders.insert(unsortedTable(3));
