@@ -6,6 +6,7 @@
 #include "core/libs/instructions/countdown.h"
 #include "core/libs/instructions/drag.h"
 #include "core/libs/tablehelper.h"
+#include "core/libs/tabletext.h"
 #include "core/libs/wallet/wallet.h"
 #include "core/libs/xmlparser.h"
 #include "platform/storage/jsonstore.h"
@@ -187,6 +188,50 @@ TEST_F(Services, RandomOrdersAreNeverTheIdentityAndDrawsEnd) {
     EXPECT_EQ(unsortedTable(1), std::vector{1});
     EXPECT_EQ(randomNotRepeated({1, 3}, 3), 2);
     EXPECT_EQ(randomNotRepeated({1, 2}, 2), std::nullopt);
+}
+
+TEST_F(Services, TheSmallHelpersKeepToTheirEdges) {
+    const auto box = stage().addAt<Rect>({100, 100}, Size{100, 100});
+    const std::vector<std::pair<Vec2, bool>> points{
+        {{100, 100}, true}, {{51, 149}, true}, {{50, 100}, false}, {{100, 150}, false}, {{151, 100}, false}};
+    for (const auto& [point, inside] : points)
+        EXPECT_EQ(isPointInside(point, *box), inside) << point.x << " " << point.y;
+
+    const Color orange = hex2rgb("#FF8000");
+    EXPECT_EQ(orange.r, 1);
+    EXPECT_NEAR(orange.g, 0.502, 0.001);
+    EXPECT_EQ(hex2rgb(std::nullopt), kTransparent);
+
+    struct Table {
+        std::string json;
+        std::string text;
+        std::size_t length;
+    };
+    const std::vector<Table> tables{
+        {R"([1, "a", true, [2]])", R"({1,"a",true,{2}})", 4},
+        {R"({"name": 1, "two words": 2, "1x": {"_y": "z"}})", R"({name=1,["two words"]=2,["1x"]={_y="z"}})", 3},
+        {R"({"a": "say \"hi\"\n", "b": "it's \"x\""})", R"({a='say "hi"\n',b="it's \"x\""})", 2}};
+    for (const auto& [json, text, length] : tables) {
+        EXPECT_EQ(tostring(Json::parse(json)), text);
+        EXPECT_EQ(getLength(Json::parse(json)), length) << json;
+    }
+    EXPECT_EQ(getLength(std::map<int, int>{{1, 1}, {5, 5}}), 2u);
+
+    std::vector<int> list{1, 2};
+    EXPECT_EQ(&merge(list, {3}), &list);
+    EXPECT_EQ(merge(list, list), (std::vector{1, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(removeItem(list, 3), 2u);
+    EXPECT_EQ(removeItem(list, 7), std::nullopt);
+    EXPECT_EQ(list, (std::vector{1, 2, 1, 2, 3}));
+
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(explode("a,,b,", ","), (Pieces{"a", "", "b", ""}));
+    EXPECT_EQ(explode("1.5.x", "."), (Pieces{"1", "5", "x"}));
+    EXPECT_EQ(explode("", ","), (Pieces{""}));
+    EXPECT_EQ(explode("a", ""), std::nullopt);
+    EXPECT_EQ(unsortTable(Pieces{"a", "b"}), (Pieces{"b", "a"}));
+    EXPECT_EQ(unsortTable(Pieces{"a"}), Pieces{"a"});
+    EXPECT_EQ(unsortedTable(0), std::vector<int>{});
 }
 
 TEST_F(Services, BoxesOverlapAtAnEdgeAndMeetAlongTheShallowerAxis) {
