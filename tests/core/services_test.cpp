@@ -103,6 +103,27 @@ TEST_F(Services, TextsFallBackOnEnglishAndThenOnTheKey) {
     expectBrokenFiles({"resource/strings.lan"});
 }
 
+TEST_F(Services, AStringTableElsewhereMayFallBackOnAnotherLanguage) {
+    const std::string entries =
+        R"(<string><original>Hallo</original><translations><translation lang="es">Hola</translation>
+             <translation lang="en">Hello</translation></translations></string>
+           <string><original>Hallo</original><translations><translation lang="fr">Second</translation>
+             </translations></string>
+           <string><original/><translations><translation lang="en">Lost</translation></translations></string>)";
+    sandbox.write("documents/de.lan", R"(<strings originallanguage="de">)" + entries + "</strings>");
+    // The fallback language, the language asked for, and the text.
+    const std::vector<std::array<std::string, 3>> cases{
+        {"en", "de", "Hallo"}, {"en", "ru", "Hello"}, {"es", "ru", "Hola"}, {"en", "fr", "Hello"}};
+    for (const auto& [fallback, language, text] : cases) {
+        Localize strings("pt");
+        strings.setDefaultLanguage(fallback);
+        strings.setPath(Directory::Documents, "de.lan");
+        strings.init();
+        EXPECT_EQ(strings.t("Hallo", language), text) << fallback << " " << language;
+        EXPECT_EQ(strings.t(""), "") << "a string without its original is skipped";
+    }
+}
+
 TEST_F(Services, MusicIsNotRestartedAndObeysItsSwitch) {
     playMainMusic("maintheme");
     playMainMusic("maintheme");
