@@ -264,8 +264,10 @@ TEST_F(Services, BoxesOverlapAtAnEdgeAndMeetAlongTheShallowerAxis) {
 }
 
 TEST_F(Services, TheAnimalDictionaryFiltersByLanguageAndMedia) {
-    addResource("animals.json",
-                R"({"base": {"OWL": {"image": ["owl.png"], "spine": ["owl", 0.5], "flies": true}, "ANT": {}},
+    addResource(
+        "animals.json",
+        R"({"base": {"OWL": {"image": ["owl.png"], "spine": ["owl", 0.5], "flies": true, "audiofile": "owl.mp3"},
+                                              "ANT": {}},
                                     "de": {"OWL": {"translation": "Eule"}, "ANT": {}}})");
     AssetsData animals;
     animals.load("animals.json");
@@ -274,6 +276,8 @@ TEST_F(Services, TheAnimalDictionaryFiltersByLanguageAndMedia) {
     ASSERT_EQ(german.size(), 1u);
     EXPECT_EQ(german.front().word, "Eule");
     EXPECT_TRUE(german.front().flies);
+    EXPECT_EQ(german.front().audio, "owl.mp3");
+    EXPECT_EQ(animals.getWords({.hasSound = true}).size(), 1u);
     EXPECT_FALSE(animals.getItem("ANT", {.language = "base", .hasImage = true}));
     EXPECT_FALSE(animals.getItem("OWL", {}));
 }
