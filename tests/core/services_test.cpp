@@ -2,6 +2,7 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
 #include "core/booksystem/soundmanager.h"
+#include "core/libs/analytics/analyticsmanager.h"
 #include "core/libs/assetsdata.h"
 #include "core/libs/instructions/countdown.h"
 #include "core/libs/instructions/drag.h"
@@ -9,6 +10,7 @@
 #include "core/libs/tabletext.h"
 #include "core/libs/wallet/wallet.h"
 #include "core/libs/xmlparser.h"
+#include "platform/base/random.h"
 #include "platform/storage/jsonstore.h"
 #include "support/apptest.h"
 
@@ -253,6 +255,18 @@ TEST_F(Services, TheSmallHelpersKeepToTheirEdges) {
     EXPECT_EQ(unsortTable(Pieces{"a", "b"}), (Pieces{"b", "a"}));
     EXPECT_EQ(unsortTable(Pieces{"a"}), Pieces{"a"});
     EXPECT_EQ(unsortedTable(0), std::vector<int>{});
+}
+
+TEST_F(Services, StartUpThrowsAwayTheFirstTwoNumbersOfTheHostsSeed) {
+    for (const std::uint64_t seed : {1u, 20261229u}) {
+        host.seed = seed;
+        boot();
+        Random expected(seed);
+        expected.real();
+        expected.real();
+        EXPECT_EQ(rng().between(0, 1 << 30), expected.between(0, 1 << 30)) << seed;
+        EXPECT_FALSE(gAnalytics->logEvent("Games", "start_game", "clock")) << "this edition sends nothing";
+    }
 }
 
 TEST_F(Services, BoxesOverlapAtAnEdgeAndMeetAlongTheShallowerAxis) {
