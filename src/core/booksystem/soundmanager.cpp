@@ -61,15 +61,15 @@ void SoundManager::resumeVoiceOff() {
 void SoundManager::playVoiceOffSequence(std::vector<std::string> ids) {
     stopVoiceOff();
     pVoiceOffSequence = std::move(ids);
-    speakSequenceFrom(0);
+    pIndex = 0;
+    speakNextOfSequence();
 }
 
-void SoundManager::speakSequenceFrom(std::size_t index) {
-    if (index >= pVoiceOffSequence.size() || !gConfig->getVoiceOn()) return;
-    audio().play(getHandlerById(pVoiceOffSequence[index]), {kVoiceOffChannel}, *this,
-                 [this, index](const SoundEnd& end) {
-                     if (end.completed) speakSequenceFrom(index + 1);
-                 });
+void SoundManager::speakNextOfSequence() {
+    if (pIndex >= pVoiceOffSequence.size() || !gConfig->getVoiceOn()) return;
+    audio().play(getHandlerById(pVoiceOffSequence[pIndex++]), {kVoiceOffChannel}, *this, [this](const SoundEnd& end) {
+        if (end.completed) speakNextOfSequence();
+    });
 }
 
 bool SoundManager::directPlayVoiceOff(const std::string& file, const std::string& folder, bool mayInterrupt,

@@ -71,7 +71,7 @@ public:
 
 private:
     void playAndAnnounce(const SoundPtr& sound, PlayOptions options);
-    void speakSequenceFrom(std::size_t index);
+    void speakNextOfSequence();
     void release(bool undisposableToo);
 
     std::map<std::string, SoundPtr> pHandlers;
@@ -79,6 +79,8 @@ private:
     float pMusicVolume = 0.4f;
     std::string pCurrentMusicId;
     std::vector<std::string> pVoiceOffSequence;
+    /// How many voices of the sequence have begun.
+    std::size_t pIndex = 0;
 };
 
 inline SoundManager* gSoundManager = nullptr;
