@@ -17,6 +17,7 @@
 #include "core/navigation.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/random.h"
 #include "platform/device/device.h"
 #include "platform/display/shapes.h"
 #include "platform/input/input.h"
@@ -55,6 +56,9 @@ void App::initCore() {
     if (native.hideStatusBar) native.hideStatusBar();
     input().accelerometer.setInterval(30);
     gWideScreenCorrection = std::max(0.f, (contentSize().width - kDesignSize.width) / 2);
+    // The host has seeded the generator: the desktop with the wall clock's seconds, a test or a drive with its own
+    // seed, which keeps their runs the same. The first two numbers after the seed are thrown away.
+    for (int dropped = 0; dropped < 2; ++dropped) rng().real();
 
     trackedSkeletonObjects.clear();
     gSoundInstructions.clear();

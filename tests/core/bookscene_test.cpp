@@ -5,15 +5,19 @@
 
 #include "core/booksystem/bookmanager.h"
 #include "core/booksystem/config.h"
+#include "core/booksystem/itemplacement.h"
 #include "core/booksystem/sceneitems/animation.h"
 #include "core/booksystem/sceneitems/emitter.h"
 #include "core/booksystem/sceneitems/foldabletext.h"
+#include "core/booksystem/sceneitems/group.h"
 #include "core/booksystem/sceneitems/progressbar.h"
 #include "core/booksystem/sceneitems/speechbutton.h"
 #include "core/booksystem/sceneitems/textfielditem.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/display/designspace.h"
+#include "core/display/spineobject.h"
 #include "core/globals.h"
+#include "core/libs/navigationbuttons/backbutton.h"
 #include "core/libs/xmlparser.h"
 #include "core/navigation.h"
 #include "platform/base/strings.h"
@@ -73,6 +77,55 @@ TEST_F(BookScenes, ItemsArePlacedFromTheEdgesAndInsideTheirGroups) {
     EXPECT_EQ(group("inner").contentPosition(), (Vec2{800, 375}));
     EXPECT_EQ(group("lost").position(), (Vec2{-750, -375}));
     expectBrokenFiles({"core.booksystem.sceneitems.nonsense", "books/test/lost.png"});
+}
+
+TEST_F(BookScenes, AnObjectFromXMLMeasuresFromTheScreenAndItsSkeletonGoesAtTheNextSceneChange) {
+    host.screenPixels = {1500, 750};
+    boot();
+    awaitScene(scenename::kMakerSplash);
+    Group& layer = *scenes().scene()->view().addAt<Group>(designOrigin());
+    const auto build = [&](const std::string& attributes, const std::string& inside = "restart.png") {
+        const Xml element = xmlparser::ParseXmlText(R"(<item iscommonresource="1" width="10" height="10" )" +
+                                                    attributes + ">" + inside + "</item>")
+                                .child("item");
+        return newObjectFromXML(element, "resource/common/", layer);
+    };
+    struct Case {
+        std::string attributes;
+        Vec2 fromXML;
+        void (*horizontal)(Node&, float);
+        void (*vertical)(Node&, float);
+        Vec2 inLayer;
+    };
+    const std::vector<Case> cases{
+        {R"(type="image" fromdeviceleft="20" fromdevicetop="10")", {20, 10}, fromDeviceLeft, fromDeviceTop, {104, 10}},
+        {R"(type="image" fromdeviceleft="5" fromdeviceright="20" fromdevicetop="5" fromdevicebottom="10")",
+         {1480, 740},
+         fromDeviceRight,
+         fromDeviceBottom,
+         {1396, 740}}};
+    for (const auto& [attributes, fromXML, horizontal, vertical, inLayer] : cases) {
+        const auto [object, item] = build(attributes);
+        EXPECT_EQ(object->contentPosition(), fromXML) << attributes;
+        EXPECT_EQ(item->pId, "id");
+        horizontal(*object, 20);
+        vertical(*object, 10);
+        EXPECT_EQ(object->contentPosition(), inLayer) << attributes;
+    }
+
+    const auto box =
+        build(R"(type="group" id="box")", R"(<item type="image" id="inner" width="10" height="10">restart.png</item>)");
+    EXPECT_EQ(findAll<Image>(*box.object).size(), 1u);
+    EXPECT_TRUE(box.item.as<GroupItem>()->pChildren.empty());
+    EXPECT_FALSE(build(R"(type="nonsense")").object);
+    expectBrokenFiles({"core.booksystem.sceneitems.nonsense"});
+
+    const auto fox = build(R"(type="spineobject" skeletonfile="lumka.json")", "").object.as<SpineObject>();
+    EXPECT_EQ(fox->getCurrentAnimation(), "idle");
+    gotoScene(scenename::kTitle, SceneOptions::fade(kScreenFade), History::Skip);
+    EXPECT_FALSE(fox) << "gone before the fade";
+    EXPECT_TRUE(trackedSkeletonObjects.empty());
+    EXPECT_EQ(stage().children().back().get(), gBackButton->pDisplayGroup.get());
 }
 
 TEST_F(BookScenes, ActionStringsRunInOrderOnTheirTargets) {

@@ -2,12 +2,15 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
 #include "core/booksystem/soundmanager.h"
+#include "core/libs/analytics/analyticsmanager.h"
 #include "core/libs/assetsdata.h"
 #include "core/libs/instructions/countdown.h"
 #include "core/libs/instructions/drag.h"
 #include "core/libs/tablehelper.h"
+#include "core/libs/tabletext.h"
 #include "core/libs/wallet/wallet.h"
 #include "core/libs/xmlparser.h"
+#include "platform/base/random.h"
 #include "platform/storage/jsonstore.h"
 #include "support/apptest.h"
 
@@ -47,6 +50,42 @@ TEST_F(Services, TheLanguageComesFromTheDeviceUnlessTheOptionsFileNamesAPlainCod
     EXPECT_FALSE(gConfig->getMusicOn());
 }
 
+TEST_F(Services, EverySettingIsSavedAtOnceButTheFileKeepsOnlyTheLanguageAndTheSwitches) {
+    const auto saved = [](const std::string& name = "options.cfg") {
+        return files().read({name, Directory::Documents}).value_or("");
+    };
+    struct Change {
+        Callback make;
+        std::string line;
+    };
+    const std::vector<Change> changes{{[] { gConfig->setVoiceOn(false); }, "<voice>false</voice>"},
+                                      {[] { gConfig->setTextOn(false); }, "<text>false</text>"},
+                                      {[] { gConfig->setTextLanguage("fr"); }, "<language>en</language>"},
+                                      {[] { gConfig->setVoiceLanguage("de"); }, "<language>en</language>"},
+                                      {[] { gConfig->forceLanguage("it"); }, "<language>it</language>"}};
+    EXPECT_EQ(gConfig->getTextLanguage(), std::nullopt);
+    for (const auto& [make, line] : changes) {
+        sandbox.write("documents/options.cfg", "");
+        make();
+        EXPECT_TRUE(saved().starts_with("<?xml") && saved().find(line) != std::string::npos) << line;
+    }
+    EXPECT_EQ(gConfig->getTextLanguage(), "it");
+    EXPECT_EQ(gConfig->getVoiceLanguage(), "it");
+
+    gConfig->setFileName("other.cfg");
+    const std::string before = saved();
+    gConfig->setMusicOn(false);
+    EXPECT_EQ(saved(), before);
+    EXPECT_NE(saved("other.cfg").find("<music>false</music>"), std::string::npos);
+
+    boot();
+    EXPECT_EQ(gConfig->getLanguage(), "it");
+    EXPECT_FALSE(gConfig->getVoiceOn() || gConfig->getTextOn());
+    EXPECT_TRUE(gConfig->getMusicOn());
+    EXPECT_EQ(gConfig->getVoiceLanguage(), std::nullopt);
+    EXPECT_EQ(gConfig->getAvailableLanguages().size(), 8u);
+}
+
 TEST_F(Services, TextsFallBackOnEnglishAndThenOnTheKey) {
     for (const std::string& language : gConfig->pAvailableLanguages)
         EXPECT_EQ(_->t("nine", language) == "nine", language == "en");
@@ -64,6 +103,27 @@ TEST_F(Services, TextsFallBackOnEnglishAndThenOnTheKey) {
     boot();
     EXPECT_EQ(_->t("nine", "de"), "nine");
     expectBrokenFiles({"resource/strings.lan"});
+}
+
+TEST_F(Services, AStringTableElsewhereMayFallBackOnAnotherLanguage) {
+    const std::string entries =
+        R"(<string><original>Hallo</original><translations><translation lang="es">Hola</translation>
+             <translation lang="en">Hello</translation></translations></string>
+           <string><original>Hallo</original><translations><translation lang="fr">Second</translation>
+             </translations></string>
+           <string><original/><translations><translation lang="en">Lost</translation></translations></string>)";
+    sandbox.write("documents/de.lan", R"(<strings originallanguage="de">)" + entries + "</strings>");
+    // The fallback language, the language asked for, and the text.
+    const std::vector<std::array<std::string, 3>> cases{
+        {"en", "de", "Hallo"}, {"en", "ru", "Hello"}, {"es", "ru", "Hola"}, {"en", "fr", "Hello"}};
+    for (const auto& [fallback, language, text] : cases) {
+        Localize strings("pt");
+        strings.setDefaultLanguage(fallback);
+        strings.setPath(Directory::Documents, "de.lan");
+        strings.init();
+        EXPECT_EQ(strings.t("Hallo", language), text) << fallback << " " << language;
+        EXPECT_EQ(strings.t(""), "") << "a string without its original is skipped";
+    }
 }
 
 TEST_F(Services, MusicIsNotRestartedAndObeysItsSwitch) {
@@ -97,6 +157,52 @@ TEST_F(Services, VoicesGiveWayOrCutInAndASequenceEndsWhenItIsCut) {
     EXPECT_TRUE(direct.expired());
 }
 
+TEST_F(Services, TheSoundManagerPausesEverythingAndLetsGoOfAllButWhatItMustKeep) {
+    scenes().closeAll();
+    gSoundManager->preload("kept", "resource/common/sound/tap.mp3", true);
+    gSoundManager->preload("wrong", "resource/common/sound/wrong.mp3");
+    gSoundManager->preload("kept", "resource/common/sound/tap.mp3");
+    // Channels 1 to 4: playing, paused or idle.
+    const auto channels = [] {
+        std::string states;
+        for (int channel = 1; channel <= SoundManager::kFXChannel; ++channel)
+            states += audio().isPlaying(channel) ? 'P' : audio().isActive(channel) ? 'p' : '-';
+        return states;
+    };
+    struct Step {
+        Callback take;
+        std::string channels;
+        std::vector<std::string> loaded;
+    };
+    const std::vector<std::string> everything{"activitymusic", "arcademusic", "endgame", "kept", "maintheme", "wrong"};
+    const std::vector<Step> steps{{[] {
+                                       gSoundManager->playAmbience("wrong");
+                                       gSoundManager->playMusic("maintheme");
+                                       gSoundManager->playVoiceOff("endgame");
+                                       gSoundManager->playFX("wrong", kForever, true);
+                                   },
+                                   "PPPP", everything},
+                                  {[] { gSoundManager->pauseFX(); }, "PPPp", everything},
+                                  {[] { gSoundManager->pauseAll(); }, "pppp", everything},
+                                  {[] { gSoundManager->resumeMusic(); }, "pPpp", everything},
+                                  {[] { gSoundManager->dispose(); }, "----", {"kept"}},
+                                  {[] { gSoundManager->destroy(); }, "----", {}}};
+    for (const auto& [take, expected, loaded] : steps) {
+        take();
+        step();
+        EXPECT_EQ(channels(), expected);
+        EXPECT_EQ(gSoundManager->getLoadedSounds(), loaded) << expected;
+    }
+
+    for (const std::optional<float> volume : {std::optional{0.7f}, std::optional<float>{}}) {
+        gSoundManager->setMusicVolume(volume);
+        gSoundManager->preload("music", "resource/common/sound/music/win_loop.mp3");
+        gSoundManager->stopMusic();
+        gSoundManager->playMusic("music");
+        EXPECT_FLOAT_EQ(audio().volume(SoundManager::kMusicChannel), volume.value_or(1));
+    }
+}
+
 TEST_F(Services, RandomOrdersAreNeverTheIdentityAndDrawsEnd) {
     std::set<std::vector<int>> orders;
     for (int draw = 0; draw < 200; ++draw) orders.insert(unsortedTable(3));
@@ -105,6 +211,62 @@ TEST_F(Services, RandomOrdersAreNeverTheIdentityAndDrawsEnd) {
     EXPECT_EQ(unsortedTable(1), std::vector{1});
     EXPECT_EQ(randomNotRepeated({1, 3}, 3), 2);
     EXPECT_EQ(randomNotRepeated({1, 2}, 2), std::nullopt);
+}
+
+TEST_F(Services, TheSmallHelpersKeepToTheirEdges) {
+    const auto box = stage().addAt<Rect>({100, 100}, Size{100, 100});
+    const std::vector<std::pair<Vec2, bool>> points{
+        {{100, 100}, true}, {{51, 149}, true}, {{50, 100}, false}, {{100, 150}, false}, {{151, 100}, false}};
+    for (const auto& [point, inside] : points)
+        EXPECT_EQ(isPointInside(point, *box), inside) << point.x << " " << point.y;
+
+    const Color orange = hex2rgb("#FF8000");
+    EXPECT_EQ(orange.r, 1);
+    EXPECT_NEAR(orange.g, 0.502, 0.001);
+    EXPECT_EQ(hex2rgb(std::nullopt), kTransparent);
+
+    struct Table {
+        std::string json;
+        std::string text;
+        std::size_t length;
+    };
+    const std::vector<Table> tables{
+        {R"([1, "a", true, [2]])", R"({1,"a",true,{2}})", 4},
+        {R"({"name": 1, "two words": 2, "1x": {"_y": "z"}})", R"({name=1,["two words"]=2,["1x"]={_y="z"}})", 3},
+        {R"({"a": "say \"hi\"\n", "b": "it's \"x\""})", R"({a='say "hi"\n',b="it's \"x\""})", 2}};
+    for (const auto& [json, text, length] : tables) {
+        EXPECT_EQ(tostring(Json::parse(json)), text);
+        EXPECT_EQ(getLength(Json::parse(json)), length) << json;
+    }
+    EXPECT_EQ(getLength(std::map<int, int>{{1, 1}, {5, 5}}), 2u);
+
+    std::vector<int> list{1, 2};
+    EXPECT_EQ(&merge(list, {3}), &list);
+    EXPECT_EQ(merge(list, list), (std::vector{1, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(removeItem(list, 3), 2u);
+    EXPECT_EQ(removeItem(list, 7), std::nullopt);
+    EXPECT_EQ(list, (std::vector{1, 2, 1, 2, 3}));
+
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(explode("a,,b,", ","), (Pieces{"a", "", "b", ""}));
+    EXPECT_EQ(explode("1.5.x", "."), (Pieces{"1", "5", "x"}));
+    EXPECT_EQ(explode("", ","), (Pieces{""}));
+    EXPECT_EQ(explode("a", ""), std::nullopt);
+    EXPECT_EQ(unsortTable(Pieces{"a", "b"}), (Pieces{"b", "a"}));
+    EXPECT_EQ(unsortTable(Pieces{"a"}), Pieces{"a"});
+    EXPECT_EQ(unsortedTable(0), std::vector<int>{});
+}
+
+TEST_F(Services, StartUpThrowsAwayTheFirstTwoNumbersOfTheHostsSeed) {
+    for (const std::uint64_t seed : {1u, 20261229u}) {
+        host.seed = seed;
+        boot();
+        Random expected(seed);
+        expected.real();
+        expected.real();
+        EXPECT_EQ(rng().between(0, 1 << 30), expected.between(0, 1 << 30)) << seed;
+        EXPECT_FALSE(gAnalytics->logEvent("Games", "start_game", "clock")) << "this edition sends nothing";
+    }
 }
 
 TEST_F(Services, BoxesOverlapAtAnEdgeAndMeetAlongTheShallowerAxis) {
@@ -116,8 +278,10 @@ TEST_F(Services, BoxesOverlapAtAnEdgeAndMeetAlongTheShallowerAxis) {
 }
 
 TEST_F(Services, TheAnimalDictionaryFiltersByLanguageAndMedia) {
-    addResource("animals.json",
-                R"({"base": {"OWL": {"image": ["owl.png"], "spine": ["owl", 0.5], "flies": true}, "ANT": {}},
+    addResource(
+        "animals.json",
+        R"({"base": {"OWL": {"image": ["owl.png"], "spine": ["owl", 0.5], "flies": true, "audiofile": "owl.mp3"},
+                                              "ANT": {}},
                                     "de": {"OWL": {"translation": "Eule"}, "ANT": {}}})");
     AssetsData animals;
     animals.load("animals.json");
@@ -126,6 +290,8 @@ TEST_F(Services, TheAnimalDictionaryFiltersByLanguageAndMedia) {
     ASSERT_EQ(german.size(), 1u);
     EXPECT_EQ(german.front().word, "Eule");
     EXPECT_TRUE(german.front().flies);
+    EXPECT_EQ(german.front().audio, "owl.mp3");
+    EXPECT_EQ(animals.getWords({.hasSound = true}).size(), 1u);
     EXPECT_FALSE(animals.getItem("ANT", {.language = "base", .hasImage = true}));
     EXPECT_FALSE(animals.getItem("OWL", {}));
 }

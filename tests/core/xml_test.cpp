@@ -15,6 +15,7 @@ TEST_F(XmlFiles, TheReaderKeepsItsQuirks) {
     EXPECT_EQ(a.value(), "x <!--  -->y");
     EXPECT_EQ(a.children().size(), 2u) << "a tag inside a comment is a tag";
     EXPECT_EQ(a.properties().size(), 3u);
+    EXPECT_EQ(a.attributes("n"), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(a.text("y"), "3");
     EXPECT_FALSE(a.attribute("z"));
     EXPECT_TRUE(wasPrinted("XmlParser: trying to close \ta\t with \twrong\tat character\t"));
@@ -39,13 +40,18 @@ TEST_F(XmlFiles, WhatIsWrittenCanBeReadBack) {
     book.addProperty("id", "a\"<b>");
     book.addChild({"title", "Tom & Jo"});
     book.addChild({"scenes"});
+    XmlNode note{"note"};
+    note.addChild({"lost"});
+    note.setValue("\nkept\n");
+    book.addChild(std::move(note));
     EXPECT_EQ(xmlparser::toString(Xml{book}),
               "<?xml version=\"1.0\"?>\n<book id=\"a&quot;&lt;b&gt;\">\n\t<title>Tom &amp; Jo</title>\n\t<scenes "
-              "/>\n</book>\n");
+              "/>\n\t<note>\nkept\n</note>\n</book>\n");
     xmlparser::saveXMLToFile(Xml{book}, "book.xml");
     const Xml read = xmlparser::loadFile({"book.xml", Directory::Documents}).child("book");
     EXPECT_EQ(read.text("id"), "a\"<b>");
     EXPECT_EQ(read.child("title").value(), "Tom & Jo");
+    EXPECT_EQ(read.child("note").value(), "\nkept\n");
 }
 
 }  // namespace

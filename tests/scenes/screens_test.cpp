@@ -36,10 +36,13 @@ TEST_F(Screens, AChangeOfLanguageRebuildsTheMenuWhichSpeaksAgain) {
     useOption(0);
     tap(*findText("English"));
     EXPECT_FALSE(scenes().overlay());
+    EXPECT_EQ(gConfig->getTextLanguage(), std::nullopt) << "the language in use is not chosen again";
     useOption(0);
     tap(*findText("русский"));
     wait(1s);
     EXPECT_EQ(scenes().sceneName(), kMainMenu);
+    EXPECT_EQ(gConfig->getTextLanguage(), "ru");
+    EXPECT_EQ(gConfig->getVoiceLanguage(), "ru");
     EXPECT_EQ(timesPlayed("en/main_menu.mp3"), 1);
     EXPECT_EQ(timesPlayed("ru/main_menu.mp3"), 1);
     fadeToBoard("night");

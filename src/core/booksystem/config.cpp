@@ -6,8 +6,6 @@
 namespace lumka {
 namespace {
 
-constexpr const char* kFileName = "options.cfg";
-
 /// The code becomes part of file names.
 bool isPlainCode(const std::string& code) {
     return !code.empty() &&
@@ -38,7 +36,7 @@ std::string Config::languageOfDevice() const {
 
 void Config::init() {
     pLanguage = languageOfDevice();
-    const Xml options = xmlparser::loadFile({kFileName, Directory::Documents}).child("config");
+    const Xml options = xmlparser::loadFile({pFileName, Directory::Documents}).child("config");
     if (!options) {
         pIsFirst = true;
         return save();
@@ -56,7 +54,13 @@ void Config::save() const {
     const auto flag = [&](const std::string& tag, bool on) { return line(tag, on ? "true" : "false"); };
     xmlparser::saveFile("<?xml version=\"1.0\"?>\n<config>\n" + line("language", pLanguage) + flag("music", pMusicOn) +
                             flag("voice", pVoiceOn) + flag("text", pTextOn) + "</config>",
-                        kFileName);
+                        pFileName);
+}
+
+void Config::forceLanguage(const std::string& code) {
+    setLanguage(code);
+    setTextLanguage(code);
+    setVoiceLanguage(code);
 }
 
 }  // namespace lumka

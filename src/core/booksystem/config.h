@@ -29,14 +29,26 @@ public:
     /// The edition that shows no coins.
     bool isFreeOem() const { return isOem() && pIsFree; }
     bool offersLanguageChoice() const { return pAvailableLanguages.size() >= 2; }
+    const std::vector<std::string>& getAvailableLanguages() const { return pAvailableLanguages; }
 
     const std::string& getLanguage() const { return pLanguage; }
+    /// Nothing until they are set; the options file does not keep them.
+    const std::optional<std::string>& getTextLanguage() const { return pTextLanguage; }
+    const std::optional<std::string>& getVoiceLanguage() const { return pVoiceLanguage; }
     bool getMusicOn() const { return pMusicOn; }
     bool getVoiceOn() const { return pVoiceOn; }
     bool getTextOn() const { return pTextOn; }
 
     void setLanguage(const std::string& code) { change(pLanguage, code); }
+    void setTextLanguage(const std::string& code) { change(pTextLanguage, std::optional{code}); }
+    void setVoiceLanguage(const std::string& code) { change(pVoiceLanguage, std::optional{code}); }
+    /// The language, the text language and the voice language at once.
+    void forceLanguage(const std::string& code);
     void setMusicOn(bool on) { change(pMusicOn, on); }
+    void setVoiceOn(bool on) { change(pVoiceOn, on); }
+    void setTextOn(bool on) { change(pTextOn, on); }
+    /// In the documents directory. Nothing is saved until the next change.
+    void setFileName(std::string name) { pFileName = std::move(name); }
 
 private:
     template <class T>
@@ -47,6 +59,9 @@ private:
     std::string languageOfDevice() const;
 
     std::string pLanguage;
+    std::optional<std::string> pTextLanguage;
+    std::optional<std::string> pVoiceLanguage;
+    std::string pFileName = "options.cfg";
     bool pMusicOn = true;
     bool pVoiceOn = true;
     bool pTextOn = true;

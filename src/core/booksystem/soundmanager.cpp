@@ -3,26 +3,28 @@
 #include "core/booksystem/config.h"
 
 namespace lumka {
-namespace {
-
-constexpr float kAmbienceVolume = 1;
-constexpr float kMusicVolume = 0.4f;
-constexpr float kVoiceOffVolume = 1;
-
-}  // namespace
 
 void SoundManager::init() {
     audio().setVolume(kAmbienceChannel, kAmbienceVolume);
-    audio().setVolume(kMusicChannel, kMusicVolume);
+    audio().setVolume(kMusicChannel, pMusicVolume);
     audio().setVolume(kVoiceOffChannel, kVoiceOffVolume);
     audio().reserveChannels(kFXChannel);
 }
 
-SoundPtr SoundManager::preload(const std::string& id, const Path& file) { return pHandlers[id] = loadSound(file); }
+SoundPtr SoundManager::preload(const std::string& id, const Path& file, bool undisposable) {
+    if (undisposable) pUnDisposableHandlers.insert(id);
+    return pHandlers[id] = loadSound(file);
+}
 
 SoundPtr SoundManager::getHandlerById(const std::string& id) const {
     const auto found = pHandlers.find(id);
     return found == pHandlers.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> SoundManager::getLoadedSounds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, sound] : pHandlers) ids.push_back(id);
+    return ids;
 }
 
 void SoundManager::playFX(const std::string& id, int loops, bool exclusive) {
@@ -41,7 +43,7 @@ void SoundManager::playAmbience(const std::string& id) {
 void SoundManager::playMusic(const std::string& id, int loops) {
     if (id == pCurrentMusicId && audio().isPlaying(kMusicChannel)) return;
     pCurrentMusicId = id;
-    forcePlaySound(id, kMusicChannel, loops, kMusicVolume);
+    forcePlaySound(id, kMusicChannel, loops, pMusicVolume);
 }
 
 void SoundManager::resumeMusic() {
@@ -59,15 +61,15 @@ void SoundManager::resumeVoiceOff() {
 void SoundManager::playVoiceOffSequence(std::vector<std::string> ids) {
     stopVoiceOff();
     pVoiceOffSequence = std::move(ids);
-    speakSequenceFrom(0);
+    pIndex = 0;
+    speakNextOfSequence();
 }
 
-void SoundManager::speakSequenceFrom(std::size_t index) {
-    if (index >= pVoiceOffSequence.size() || !gConfig->getVoiceOn()) return;
-    audio().play(getHandlerById(pVoiceOffSequence[index]), {kVoiceOffChannel}, *this,
-                 [this, index](const SoundEnd& end) {
-                     if (end.completed) speakSequenceFrom(index + 1);
-                 });
+void SoundManager::speakNextOfSequence() {
+    if (pIndex >= pVoiceOffSequence.size() || !gConfig->getVoiceOn()) return;
+    audio().play(getHandlerById(pVoiceOffSequence[pIndex++]), {kVoiceOffChannel}, *this, [this](const SoundEnd& end) {
+        if (end.completed) speakNextOfSequence();
+    });
 }
 
 bool SoundManager::directPlayVoiceOff(const std::string& file, const std::string& folder, bool mayInterrupt,
@@ -87,6 +89,23 @@ SoundPtr SoundManager::forcePlaySound(const std::string& id, int channel, int lo
     if (!gConfig->getMusicOn()) pauseMusic();
     if (!gConfig->getVoiceOn()) pauseVoiceOff();
     return sound;
+}
+
+void SoundManager::pauseAll() {
+    pauseMusic();
+    pauseAmbience();
+    pauseVoiceOff();
+    pauseFX();
+}
+
+void SoundManager::destroy() { release(true); }
+void SoundManager::dispose() { release(false); }
+
+void SoundManager::release(bool undisposableToo) {
+    audio().stopAll();
+    std::erase_if(pHandlers,
+                  [&](const auto& entry) { return undisposableToo || !pUnDisposableHandlers.contains(entry.first); });
+    if (undisposableToo) pUnDisposableHandlers.clear();
 }
 
 void SoundManager::playAndAnnounce(const SoundPtr& sound, PlayOptions options) {

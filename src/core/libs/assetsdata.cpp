@@ -38,7 +38,13 @@ std::vector<AssetsData::Word> AssetsData::getWords(const Filter& filter) const {
         if ((filter.hasImage && !base.image) || (filter.hasSound && !base.audiofile)) continue;
         const Record* local = getItem(key, {.language = language});
         if (local && (local->translation || language == kBase))
-            words.push_back({base, local->translation.value_or("")});
+            words.push_back({.word = local->translation.value_or(""),
+                             .syllables = base.syllables,
+                             .image = base.image,
+                             .audio = base.audiofile,
+                             .spine = base.spine,
+                             .flies = base.flies,
+                             .scalecorrection = base.scalecorrection});
     }
     return words;
 }

@@ -31,8 +31,15 @@ public:
         bool flies = false;
     };
     /// An animal's base record with its word in one language.
-    struct Word : Record {
+    struct Word {
         std::string word;
+        std::vector<std::string> syllables;
+        std::optional<std::string> image;
+        /// The base record's `audiofile`.
+        std::optional<std::string> audio;
+        std::optional<Spine> spine;
+        bool flies = false;
+        float scalecorrection = 1;
     };
     struct Filter {
         std::optional<std::string> language;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,22 @@ std::optional<std::size_t> removeItem(std::vector<T>& list, const T& value) {
     const auto index = static_cast<std::size_t>(found - list.begin());
     list.erase(found);
     return index;
+}
+
+/// The number of its keys, or of its elements.
+template <class Table>
+std::size_t getLength(const Table& table) {
+    return std::size(table);
+}
+
+/// Appends the second list to the first, which may be the same list, and gives the first.
+template <class T>
+std::vector<T>& merge(std::vector<T>& first, const std::vector<T>& second) {
+    const std::size_t count = second.size();
+    // Reserved first, so that a list merged with itself is not moved while it is read.
+    first.reserve(first.size() + count);
+    for (std::size_t i = 0; i < count; ++i) first.push_back(second[i]);
+    return first;
 }
 
 }  // namespace lumka

@@ -32,6 +32,14 @@ std::optional<std::string> Xml::attribute(std::string_view name) const {
     return found == properties().end() ? std::nullopt : std::optional{found->text};
 }
 
+std::vector<std::string> Xml::attributes(std::string_view name) const {
+    std::vector<std::string> texts;
+    for (const Property& property : properties()) {
+        if (property.name == name) texts.push_back(property.text);
+    }
+    return texts;
+}
+
 std::string Xml::text(std::string_view name, std::string_view otherwise) const {
     return attribute(name).value_or(std::string{otherwise});
 }

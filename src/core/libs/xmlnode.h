@@ -41,6 +41,8 @@ public:
 
     /// The first attribute of that name.
     std::optional<std::string> attribute(std::string_view name) const;
+    /// Every text that the name was given, in order.
+    std::vector<std::string> attributes(std::string_view name) const;
     std::string text(std::string_view name, std::string_view otherwise = "") const;
     /// An attribute that is no number counts as missing.
     std::optional<float> number(std::string_view name) const;
@@ -67,6 +69,7 @@ struct XmlNode {
     std::vector<Xml> children;
     std::vector<Xml::Property> properties;
 
+    void setValue(std::string text) { value = std::move(text); }
     void addChild(XmlNode child) { children.emplace_back(std::move(child)); }
     void addProperty(std::string key, std::string text) { properties.push_back({std::move(key), std::move(text)}); }
 };

@@ -21,11 +21,11 @@ std::optional<std::string> firstOf(const Translations& texts, std::initializer_l
 }  // namespace
 
 void Localize::init() {
-    const Xml table = xmlparser::loadFile("resource/strings.lan").child("strings");
+    const Xml table = xmlparser::loadFile({pFileName, pFilePath}).child("strings");
     for (const Xml& entry : table.children("string")) {
         const std::string key = entry.child("original").value();
         if (key.empty() || pStrings.contains(key)) continue;
-        pStrings[key][table.text("originallanguage", kDefaultLanguage)] = key;
+        pStrings[key][table.text("originallanguage", pDefaultLanguage)] = key;
         addTranslations(entry.child("translations"), pStrings[key]);
     }
 }
@@ -33,7 +33,7 @@ void Localize::init() {
 std::string Localize::t(const std::string& key, const std::optional<std::string>& language) const {
     const auto found = pStrings.find(key);
     if (found == pStrings.end()) return key;
-    return firstOf(found->second, {language.value_or(pCurrentLanguage), kDefaultLanguage}).value_or(key);
+    return firstOf(found->second, {language.value_or(pCurrentLanguage), pDefaultLanguage}).value_or(key);
 }
 
 std::optional<std::string> Localize::getTranslationFromXML(const Xml& node,
@@ -43,7 +43,7 @@ std::optional<std::string> Localize::getTranslationFromXML(const Xml& node,
     if (translations.size() == 1) return translations.front().value();
     Translations texts;
     addTranslations(node, texts);
-    return firstOf(texts, {language.value_or(pCurrentLanguage), pCurrentLanguage, kDefaultLanguage}).value_or("");
+    return firstOf(texts, {language.value_or(pCurrentLanguage), pCurrentLanguage, pDefaultLanguage}).value_or("");
 }
 
 }  // namespace lumka

@@ -58,7 +58,7 @@ void ChooseLanguage::choose(Node& button, const std::string& code) {
     playTapSound();
     button.setScale(1.1f);
     if (code == gConfig->getLanguage()) return scenes().hideOverlay();
-    gConfig->setLanguage(code);
+    gConfig->forceLanguage(code);
     // On the scene below, so that it is rebuilt even if this overlay is closed in the meantime.
     scenes().scene()->after(200ms, [target = params<TargetParams>()] {
         gotoScene(scenename::kLanguageReload, SceneOptions::fade(kRelayFade, target));
