@@ -32,8 +32,9 @@ public:
 
     const std::string& text() const { return pText->text(); }
     void changeText(const std::string& text);
-    /// Of the main text only.
+    /// Both colour the main text only.
     void setFillColor(Color color) { pText->setColor(color); }
+    void setTextColor(Color color) { setFillColor(color); }
     /// The shadow keeps its alpha.
     void setShadowColor(Color color);
 
