@@ -7,6 +7,7 @@
 #include "core/display/advancedtext.h"
 #include "core/display/elasticbutton.h"
 #include "core/libs/xmlparser.h"
+#include "core/style.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/render/bitmap.h"
@@ -169,14 +170,27 @@ TEST_F(SceneItems, ElasticButtonsActOnceSprungBackAndOnlyWhileOn) {
     EXPECT_EQ(actions, 11);
 }
 
-TEST_F(SceneItems, AnOutlinedTextColoursOnlyItsMainText) {
-    const auto text = newAdvancedText(stage(), {.text = "Hi", .stroke = TextStroke{2}});
+TEST_F(SceneItems, AnOutlinedTextKeepsItsShadowAndOutlineInStepAndColoursOnlyItsMainText) {
+    const auto text =
+        newAdvancedText(stage(), {.text = "Hi", .stroke = TextStroke{2}, .shadow = TextShadow{.color = kPink}});
+    text->changeText("Bye");
     text->setTextColor(kWhite);
     const auto copies = findAll<Text>(*text);
-    ASSERT_EQ(copies.size(), 5u);
+    // From the back: the shadow, the outline and the text itself.
+    const std::vector<std::pair<Vec2, Color>> expected{{Vec2::fromAngle(45) * 3, kPink},
+                                                       {{2, 0}, kBlack},
+                                                       {{-2, 0}, kBlack},
+                                                       {{0, 2}, kBlack},
+                                                       {{0, -2}, kBlack},
+                                                       {{0, 0}, kWhite}};
+    ASSERT_EQ(copies.size(), expected.size());
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        EXPECT_EQ(copies[i]->style().color, i + 1 == copies.size() ? kWhite : kBlack) << i;
+        EXPECT_EQ(copies[i]->text(), "Bye") << i;
+        EXPECT_EQ(copies[i]->contentPosition() - copies.back()->contentPosition(), expected[i].first) << i;
+        EXPECT_EQ(copies[i]->style().color, expected[i].second) << i;
     }
+    text->createStroke(std::nullopt);
+    EXPECT_EQ(findAll<Text>(*text).size(), 2u);
 }
 
 }  // namespace
