@@ -100,6 +100,29 @@ TEST_F(Rendering, CapturesKeepWhatWasThereTheRightWayUp) {
     EXPECT_TRUE(shows(*Bitmap::decode(*files().read({"screen.jpg", Directory::Temporary})), 300, 125, kBlue));
 }
 
+TEST_F(Rendering, APictureFollowsItsMovedCornersInPerspective) {
+    // Blue in its left half, red in its right.
+    Bitmap halves(100, 100, {255, 0, 0, 255});
+    for (int i = 0; i < 50 * 100; ++i) halves.at(i % 50, i / 50) = {0, 0, 255, 255};
+    addResource("halves.png", halves.encodePng());
+    const auto picture = stage().addAt<Image>({300, 300}, "halves.png");
+    // The right edge shrinks to 40 high about its middle, as if it turned away.
+    picture->distortCorners({}, {0, 30}, {0, -30}, {});
+
+    const Bitmap screen = screenshot();
+    for (const auto& [x, y, color] : {std::tuple{260, 300, kBlue},
+                                      {310, 300, kBlue},
+                                      {340, 300, kRed},
+                                      {345, 300, kRed},
+                                      {345, 260, kBlack},
+                                      {345, 340, kBlack}}) {
+        EXPECT_TRUE(shows(screen, x, y, color)) << x << ", " << y;
+        const auto hits = stage().nodesAt({static_cast<float>(x), static_cast<float>(y)});
+        EXPECT_EQ(!hits.empty() && hits.front() == picture, color != kBlack) << x << ", " << y;
+    }
+    EXPECT_EQ(picture->size(), (Size{100, 100}));
+}
+
 TEST_F(Rendering, ShapesHaveSoftEdgesAndMayBeConcave) {
     stage().addAt<Circle>({100.5f, 100.5f}, 50);
     stage().addAt<Polygon>({200, 50}, std::vector<Vec2>{{0, 0}, {100, 0}, {100, 100}, {50, 20}, {0, 100}}, kRed);

@@ -1,29 +1,17 @@
 #include "platform/skeleton/skeleton.h"
 
 #include "platform/display/sprite.h"
+#include "support/armskeleton.h"
 #include "support/enginetest.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kArm = R"({
-  "bones": [{"name": "root"}, {"name": "hand", "parent": "root", "x": 100}],
-  "slots": [{"name": "hand", "bone": "hand", "attachment": "paw"}],
-  "skins": {"default": {"hand": {"paw": {"width": 10, "height": 10}}},
-            "big": {"hand": {"paw": {"width": 40, "height": 40}}}},
-  "events": {"clap": {"string": "loud"}},
-  "animations": {
-    "rest": {"bones": {"root": {"rotate": [{"time": 0}, {"time": 1}]}}, "events": [{"time": 0, "name": "clap"}]},
-    "lift": {"bones": {"root": {"rotate": [{"time": 0, "angle": 90}, {"time": 1, "angle": 90}]}}},
-    "reach": {"bones": {"hand": {"translate": [{"time": 0, "curve": [0.5, 0, 1, 1]}, {"time": 1, "x": 100, "curve": "stepped"}, {"time": 2}]}}}}})";
-
 class Skeletons : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        addResource("arm.json", kArm);
-        addResource("arm.png", Bitmap(8, 8).encodePng());
-        addResource("arm.atlas", "\narm.png\nsize: 8,8\npaw\n  rotate: false\n  xy: 0, 0\n  size: 8, 8\n");
+        addArmSkeleton(*this);
         skeleton = stage().add<Skeleton>(skeletons().load("arm.json", "arm.atlas", ""));
     }
     const Animation& named(const std::string& name) const { return *skeleton->data().findAnimation(name); }
@@ -53,6 +41,28 @@ TEST_F(Skeletons, CurvesTracksAndSkinsShapeThePose) {
     EXPECT_NEAR(handAfter(0s).y, -200, 0.01) << "anticlockwise, and up is negative";
     skeleton->setSkin("big");
     EXPECT_NEAR(skeleton->size().width, 40, 0.01);
+}
+
+TEST_F(Skeletons, ChangesToBonesLastUntilTheNextPoseAndToSlotsUntilTheSetupPose) {
+    skeleton->findBone("hand")->position.x = 50;
+    skeleton->updateWorldTransform();
+    EXPECT_NEAR(skeleton->bonePosition("hand")->x, 50, 0.01);
+    EXPECT_FALSE(skeleton->findBone("foot"));
+
+    EXPECT_FALSE(skeleton->setAttachment("hand", "claw"));
+    EXPECT_FALSE(skeleton->setAttachment("foot", "paw"));
+    ASSERT_TRUE(skeleton->setAttachment("hand", ""));
+    state.set(0, named("rest"), true);
+    handAfter(0.5s);
+    EXPECT_EQ(skeleton->findSlot("hand")->attachment, "");
+    EXPECT_FALSE(skeleton->localBounds()) << "nothing shows";
+    EXPECT_NEAR(skeleton->bonePosition("hand")->x, 100, 0.01) << "the animation posed the bones again";
+
+    skeleton->setToSetupPose();
+    EXPECT_EQ(skeleton->findSlot("hand")->attachment, "paw");
+    skeleton->setSkin("big");
+    EXPECT_EQ(skeleton->getAttachment("hand", "paw")->size, (Size{40, 40}));
+    EXPECT_FALSE(skeleton->getAttachment("foot", "paw"));
 }
 
 TEST_F(Skeletons, AQueuedAnimationFadesInBeforeTheLastOneEnds) {

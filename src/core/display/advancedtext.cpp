@@ -2,28 +2,50 @@
 
 namespace lumka {
 
-AdvancedText::AdvancedText(const AdvancedTextOptions& options) {
+AdvancedText::AdvancedText(const AdvancedTextOptions& options) : pOptions(options) {
     anchorChildren = true;
     setPosition(options.position);
-    const auto addCopy = [&](Vec2 offset, Color color) {
-        const auto copy = addAt<Text>(offset, options.text, options.style);
-        copy->setColor(color);
-        return copy;
-    };
-    if (const auto& shadow = options.shadow)
-        pShadow = addCopy(Vec2::fromAngle(shadow->angle) * shadow->distance, shadow->color);
-    if (const auto& stroke = options.stroke) {
-        for (const Vec2 side : {Vec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) addCopy(side * stroke->width, stroke->color);
-    }
-    pText = addCopy({}, options.style.color);
+    pText = addCopy(*this, {}, options.style.color);
+    createShadow();
+    createStroke(options.stroke);
+}
+
+Ref<Text> AdvancedText::addCopy(Group& group, Vec2 offset, Color color) {
+    const auto copy = group.addAt<Text>(offset, pOptions.text, pOptions.style);
+    copy->setColor(color);
+    return copy;
+}
+
+void AdvancedText::createShadow() {
+    pShadow.destroy();
+    const auto& shadow = pOptions.shadow;
+    if (!shadow) return;
+    pShadow = addCopy(*this, Vec2::fromAngle(shadow->angle) * shadow->distance, shadow->color);
+    pShadow->toBack();
+}
+
+void AdvancedText::createStroke(std::optional<TextStroke> stroke) {
+    pOptions.stroke = stroke;
+    pBorderGroup.destroy();
+    if (!stroke) return;
+    pBorderGroup = add<Group>();
+    pBorderGroup->anchorChildren = true;
+    for (const Vec2 side : {Vec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        addCopy(*pBorderGroup, side * stroke->width, stroke->color);
+    pText->toFront();
 }
 
 void AdvancedText::changeText(const std::string& text) {
-    for (const Ref<Text>& copy : findAll<Text>(*this)) copy->setText(text);
+    pOptions.text = text;
+    pText->setText(text);
+    createShadow();
+    createStroke(pOptions.stroke);
 }
 
 void AdvancedText::setShadowColor(Color color) {
-    if (pShadow) pShadow->setColor(color.withAlpha(pShadow->style().color.a));
+    if (!pShadow) return;
+    pOptions.shadow->color = color.withAlpha(pOptions.shadow->color.a);
+    pShadow->setColor(pOptions.shadow->color);
 }
 
 }  // namespace lumka

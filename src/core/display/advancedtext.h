@@ -31,15 +31,25 @@ public:
     explicit AdvancedText(const AdvancedTextOptions& options);
 
     const std::string& text() const { return pText->text(); }
+    /// The shadow and the outline follow.
     void changeText(const std::string& text);
-    /// Of the main text only.
+    /// Makes the outline again from the text as it stands, or takes it away.
+    void createStroke(std::optional<TextStroke> stroke);
+    /// Both colour the main text only.
     void setFillColor(Color color) { pText->setColor(color); }
+    void setTextColor(Color color) { setFillColor(color); }
     /// The shadow keeps its alpha.
     void setShadowColor(Color color);
 
 private:
+    Ref<Text> addCopy(Group& group, Vec2 offset, Color color);
+    void createShadow();
+
+    AdvancedTextOptions pOptions;
     Ref<Text> pText;
     Ref<Text> pShadow;
+    /// The four copies of the outline.
+    Ref<Group> pBorderGroup;
 };
 
 inline Ref<AdvancedText> newAdvancedText(Group& parent, const AdvancedTextOptions& options) {

@@ -21,7 +21,8 @@ public:
 
     /// Null makes the release silent.
     void changeSoundFX(SoundPtr sound) { pSound = std::move(sound); }
-    /// For good: its touches then go on to what lies below.
+    void enable() { pEnabled = true; }
+    /// Its touches then go on to what lies below.
     void disable() { pEnabled = false; }
 
 private:

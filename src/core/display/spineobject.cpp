@@ -17,7 +17,9 @@ Ref<SpineObject> newSpineObject(Group& parent, const SpineOptions& options) {
         options.atlasFile.value_or(file.substr(0, file.size() - std::string_view{".json"}.size()) + ".atlas");
     auto data = skeletons().load(file, atlas, options.imagesPath.value_or(Path{file}.folder()));
     if (!data) return {};
-    return parent.addAt<SpineObject>(options.position, std::move(data));
+    const auto object = parent.addAt<SpineObject>(options.position, std::move(data));
+    if (options.skin) object->setSkin(*options.skin);
+    return object;
 }
 
 SpineObject::SpineObject(std::shared_ptr<const SkeletonData> data) : pSkeleton(add<Skeleton>(std::move(data))) {
@@ -58,6 +60,11 @@ std::optional<std::string> SpineObject::getCurrentAnimation(int track) const {
 std::optional<Seconds> SpineObject::getAnimationDuration(const std::string& name) const {
     const Animation* animation = pSkeleton->data().findAnimation(name);
     return animation ? std::optional{Seconds{animation->duration}} : std::nullopt;
+}
+
+void SpineObject::setSkin(std::string name) {
+    pSkeleton->setSlotsToSetupPose();
+    pSkeleton->setSkin(std::move(name));
 }
 
 void SpineObject::advance() {

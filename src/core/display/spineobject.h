@@ -13,6 +13,7 @@ struct SpineOptions {
     std::optional<std::string> atlasFile;
     /// By default the skeleton file's folder.
     std::optional<std::string> imagesPath;
+    std::optional<std::string> skin;
     Vec2 position;
 };
 
@@ -29,6 +30,22 @@ public:
     void setMixBothWays(const std::string& one, const std::string& other, Seconds duration);
     std::optional<std::string> getCurrentAnimation(int track = 0) const;
     std::optional<Seconds> getAnimationDuration(const std::string& name) const;
+    /// Gives the slots their setup attachments, then dresses it in that skin.
+    void setSkin(std::string name);
+
+    Skeleton& getSkeleton() const { return *pSkeleton; }
+    BonePose* findBone(const std::string& name) const { return pSkeleton->findBone(name); }
+    SlotPose* findSlot(const std::string& name) const { return pSkeleton->findSlot(name); }
+    const SkeletonData::Attachment* getAttachment(const std::string& slot, const std::string& name) const {
+        return pSkeleton->getAttachment(slot, name);
+    }
+    bool setAttachment(const std::string& slot, const std::string& name) const {
+        return pSkeleton->setAttachment(slot, name);
+    }
+    void setToSetupPose() const { pSkeleton->setToSetupPose(); }
+    void updateWorldTransform() const { pSkeleton->updateWorldTransform(); }
+    /// Of the skeleton's pictures, in the object's coordinates.
+    std::optional<Bounds> getBounds() const { return pSkeleton->localBounds(); }
 
     void pause() { pPaused = true; }
     /// Goes on from where it stopped.

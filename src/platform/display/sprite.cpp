@@ -36,6 +36,13 @@ bool Sprite::setSequence(const std::string& name) {
     return true;
 }
 
+void Sprite::setFrame(int frame) {
+    if (sequences_.empty()) return;
+    const SpriteSequence& sequence = sequences_[current_];
+    frame_ = std::clamp(frame, 1, sequence.count) - 1;
+    elapsed_ = sequence.time * frame_ / sequence.count;
+}
+
 void Sprite::advance() {
     if (!playing_) return;
     const SpriteSequence& sequence = sequences_[current_];

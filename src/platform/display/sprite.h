@@ -43,6 +43,8 @@ public:
     bool isPlaying() const { return playing_; }
     /// Within the sequence, from 1.
     int frame() const { return frame_ + 1; }
+    /// Shows that frame of the sequence, held within its frames; one that plays goes on from there.
+    void setFrame(int frame);
     std::string sequence() const { return sequences_.empty() ? "" : sequences_[current_].name; }
 
     /// The sequence has played its last loop.

@@ -26,6 +26,43 @@ std::array<Vec2, 4> cornersOf(const Bounds& box) {
     return {box.at({0, 0}), box.at({1, 0}), box.at({1, 1}), box.at({0, 1})};
 }
 
+bool isConvex(const std::array<Vec2, 4>& corners) {
+    int left = 0, right = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 here = corners[i], next = corners[(i + 1) % 4], after = corners[(i + 2) % 4];
+        const float turn = cross(next - here, after - next);
+        left += turn < 0;
+        right += turn > 0;
+    }
+    return left == 4 || right == 4;
+}
+
+/// Where a point (s, t) of the unit square falls on the four corners: the projective map that takes the square's
+/// corners to them when they make a convex outline, else the bilinear one.
+class SquareToCorners {
+public:
+    explicit SquareToCorners(const std::array<Vec2, 4>& p) : p_(p), projective_(isConvex(p)) {
+        if (!projective_) return;
+        const Vec2 across = p[1] - p[2], down = p[3] - p[2], bend = p[0] - p[1] + p[2] - p[3];
+        const float det = cross(across, down);
+        g_ = cross(bend, down) / det;
+        h_ = cross(across, bend) / det;
+        a_ = p[1] - p[0] + p[1] * g_;
+        b_ = p[3] - p[0] + p[3] * h_;
+    }
+
+    Vec2 operator()(float s, float t) const {
+        if (!projective_) return lerp(lerp(p_[0], p_[1], s), lerp(p_[3], p_[2], s), t);
+        return (a_ * s + b_ * t + p_[0]) / (g_ * s + h_ * t + 1);
+    }
+
+private:
+    std::array<Vec2, 4> p_;
+    bool projective_;
+    float g_ = 0, h_ = 0;
+    Vec2 a_, b_;
+};
+
 }  // namespace
 
 void Canvas::begin(Size targetPixels, float pixelsPerUnit) {
@@ -59,6 +96,54 @@ void Canvas::image(Texture& texture, const Bounds& uv, const Bounds& area, Color
     const auto corner = [&](std::size_t i) { return corners_[i].shifted(0, color); };
     triangle(corner(0), corner(1), corner(2));
     triangle(corner(0), corner(2), corner(3));
+}
+
+void Canvas::distortedImage(Texture& texture, const Bounds& uv, const std::array<Vec2, 4>& corners, Color tint,
+                            const DrawState& state) {
+    const Pixel color = premultiplied(tint, state.alpha);
+    if (color == kClear) return;
+    // Cells small enough that the straight edges of each triangle do not show the curve of the mapping.
+    constexpr int kCells = 8;
+    const SquareToCorners map{corners};
+    const auto fraction = [](int step) { return static_cast<float>(step) / kCells; };
+    // The outline, clockwise from the top left, kCells points to a side.
+    std::vector<Vec2> outline;
+    std::vector<Vec2> outlineUv;
+    const auto walk = [&](std::array<int, 2> from, std::array<int, 2> along) {
+        for (int k = 0; k < kCells; ++k) {
+            const int i = from[0] + along[0] * k, j = from[1] + along[1] * k;
+            outline.push_back(map(fraction(i), fraction(j)));
+            outlineUv.push_back(uv.at({fraction(i), fraction(j)}));
+        }
+    };
+    walk({0, 0}, {1, 0});
+    walk({kCells, 0}, {0, 1});
+    walk({kCells, kCells}, {-1, 0});
+    walk({0, kCells}, {0, -1});
+    if (!trace(outline, state.transform, kFeather)) return;
+    useMaterial(texture, state.material);
+    for (std::size_t k = 0; k < corners_.size(); ++k) corners_[k].uv = outlineUv[k];
+    const float outward = prepareSoftEdge();
+
+    // Points on the outline are its corners, drawn half a pixel in for the soft edge around them.
+    const auto vertex = [&](int i, int j) -> Vertex {
+        const auto onOutline = [&]() -> std::optional<int> {
+            if (j == 0) return i;
+            if (i == kCells) return kCells + j;
+            if (j == kCells) return 3 * kCells - i;
+            if (i == 0) return 4 * kCells - j;
+            return std::nullopt;
+        }();
+        if (onOutline) return corners_[static_cast<std::size_t>(*onOutline)].shifted(-outward, color);
+        return {state.transform * map(fraction(i), fraction(j)), uv.at({fraction(i), fraction(j)}), color};
+    };
+    for (int j = 0; j < kCells; ++j) {
+        for (int i = 0; i < kCells; ++i) {
+            triangle(vertex(i, j), vertex(i + 1, j), vertex(i + 1, j + 1));
+            triangle(vertex(i, j), vertex(i + 1, j + 1), vertex(i, j + 1));
+        }
+    }
+    band({-outward, color}, {outward, kClear}, true);
 }
 
 void Canvas::fill(std::span<const Vec2> outline, std::span<const std::uint32_t> triangles, Color color,
@@ -104,14 +189,18 @@ void Canvas::computeMitres(bool closed) {
     }
 }
 
-void Canvas::fillCorners(std::span<const std::uint32_t> triangles, Pixel color) {
+float Canvas::prepareSoftEdge() {
     computeMitres(true);
     float area = 0;
     for (std::size_t i = 0; i < corners_.size(); ++i) {
         const Vec2 origin = corners_.front().position;
         area += cross(corners_[i].position - origin, corners_[(i + 1) % corners_.size()].position - origin);
     }
-    const float outward = std::copysign(kFeather, area);
+    return std::copysign(kFeather, area);
+}
+
+void Canvas::fillCorners(std::span<const std::uint32_t> triangles, Pixel color) {
+    const float outward = prepareSoftEdge();
     const auto inner = [&](std::size_t i) { return corners_[i].shifted(-outward, color); };
     if (triangles.empty()) {
         for (std::size_t i = 2; i < corners_.size(); ++i) triangle(inner(0), inner(i - 1), inner(i));

@@ -65,6 +65,10 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
     void image(Texture& texture, const Bounds& uv, const Bounds& area, Color tint, const DrawState& state);
+    /// Stretches the picture over four corners, from the top left clockwise. A convex outline is seen in
+    /// perspective, as a rectangle turned in space would be; any other is stretched evenly.
+    void distortedImage(Texture& texture, const Bounds& uv, const std::array<Vec2, 4>& corners, Color tint,
+                        const DrawState& state);
     /// `triangles` indexes the outline, three at a time; a convex outline needs none.
     void fill(std::span<const Vec2> outline, std::span<const std::uint32_t> triangles, Color color,
               const DrawState& state);
@@ -91,6 +95,8 @@ private:
     /// Sets `corners_`; false when they lie further than `margin` pixels outside the target.
     bool trace(std::span<const Vec2> points, const Affine& transform, float margin);
     void computeMitres(bool closed);
+    /// Computes the mitres of the closed outline, and gives the offset that leads half a pixel out of it.
+    float prepareSoftEdge();
     void fillCorners(std::span<const std::uint32_t> triangles, Pixel color);
     void band(Rail from, Rail to, bool closed);
     void useMaterial(Texture& texture, Material material);

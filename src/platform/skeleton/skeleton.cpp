@@ -3,18 +3,59 @@
 #include "platform/render/canvas.h"
 
 namespace engine {
+namespace {
+
+template <class Named>
+std::optional<std::size_t> indexOf(const std::vector<Named>& list, const std::string& name) {
+    const auto found = std::ranges::find(list, name, &Named::name);
+    if (found == list.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - list.begin());
+}
+
+}  // namespace
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
-    : data_(std::move(data)), pose_(data_->setup), boneToLocal_(data_->bones.size()) {
-    placeBones();
+    : data_(std::move(data)), rest_(data_->setup), pose_(rest_), boneToLocal_(data_->bones.size()) {
+    updateWorldTransform();
 }
 
 void Skeleton::setPose(const AnimationState& state) {
-    state.apply(data_->setup, pose_);
-    placeBones();
+    state.apply(rest_, pose_);
+    updateWorldTransform();
 }
 
-void Skeleton::placeBones() {
+std::optional<std::size_t> Skeleton::slotIndex(const std::string& name) const { return indexOf(data_->slots, name); }
+
+BonePose* Skeleton::findBone(const std::string& name) {
+    const auto index = indexOf(data_->bones, name);
+    return index ? &pose_.bones[*index] : nullptr;
+}
+
+SlotPose* Skeleton::findSlot(const std::string& name) {
+    const auto index = slotIndex(name);
+    return index ? &pose_.slots[*index] : nullptr;
+}
+
+const SkeletonData::Attachment* Skeleton::getAttachment(const std::string& slot, const std::string& name) const {
+    const auto index = slotIndex(slot);
+    return index ? data_->findAttachment(skin_, *index, name) : nullptr;
+}
+
+bool Skeleton::setAttachment(const std::string& slot, const std::string& name) {
+    const auto index = slotIndex(slot);
+    if (!index || (!name.empty() && !getAttachment(slot, name))) return false;
+    rest_.slots[*index].attachment = pose_.slots[*index].attachment = name;
+    return true;
+}
+
+void Skeleton::setToSetupPose() {
+    rest_ = pose_ = data_->setup;
+    updateWorldTransform();
+}
+
+void Skeleton::setSlotsToSetupPose() { rest_.slots = pose_.slots = data_->setup.slots; }
+
+void Skeleton::updateWorldTransform() {
     constexpr Affine kFileToDisplay = Affine::scaling({1, -1});
     for (std::size_t i = 0; i < boneToLocal_.size(); ++i) {
         const auto parent = data_->bones[i].parent;
@@ -25,9 +66,9 @@ void Skeleton::placeBones() {
 }
 
 std::optional<Vec2> Skeleton::bonePosition(const std::string& name) const {
-    const auto found = std::ranges::find(data_->bones, name, &SkeletonData::Bone::name);
-    if (found == data_->bones.end()) return std::nullopt;
-    return boneToLocal_[static_cast<std::size_t>(found - data_->bones.begin())] * Vec2{};
+    const auto index = indexOf(data_->bones, name);
+    if (!index) return std::nullopt;
+    return boneToLocal_[*index] * Vec2{};
 }
 
 template <class Visit>

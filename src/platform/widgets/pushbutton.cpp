@@ -17,7 +17,7 @@ PushButton::PushButton(const PushButtonLook& look)
     setPressed(false);
 
     onTouch([this](const Touch& touch) {
-        if (!touch.began()) return false;
+        if (!enabled_ || !touch.began()) return false;
         setPressed(true);
         watchForRelease_ = input().touches.observed.connect(*this, [this, id = touch.id](const Touch& later) {
             const bool inside = localBounds()->contains(contentToLocal(later.position));
@@ -27,6 +27,11 @@ PushButton::PushButton(const PushButtonLook& look)
         });
         return false;
     });
+}
+
+void PushButton::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) setPressed(false);
 }
 
 void PushButton::setPressed(bool pressed) {

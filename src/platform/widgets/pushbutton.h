@@ -21,6 +21,11 @@ class PushButton : public Group {
 public:
     explicit PushButton(const PushButtonLook& look);
 
+    /// A disabled button ignores touches, and lets go of a press that it holds.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    void setLabel(std::string label) { label_->setText(std::move(label)); }
+    const std::string& label() const { return label_->text(); }
     bool isPressed() const { return pressed_; }
 
     /// It was pressed and let go without the finger leaving it.
@@ -35,6 +40,7 @@ private:
     Color labelColor_;
     Color pressedLabelColor_;
     Handle watchForRelease_;
+    bool enabled_ = true;
     bool pressed_ = false;
 };
 

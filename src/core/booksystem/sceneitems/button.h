@@ -12,7 +12,14 @@ public:
 
     Ref<Group> build(const ItemSource& source) override;
 
+    void setEnabled(bool enabled) {
+        pEnabled = enabled;
+        pMainObj->setEnabled(enabled);
+    }
+    void setLabel(const std::string& text) { pMainObj->setLabel(text); }
+
     Ref<PushButton> pMainObj;
+    bool pEnabled = true;
 };
 
 }  // namespace lumka

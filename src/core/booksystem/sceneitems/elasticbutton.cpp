@@ -7,7 +7,7 @@ namespace lumka {
 
 Ref<Group> ElasticButtonItem::build(const ItemSource& source) {
     baseClassBuild(source);
-    pDisplayGroup->add<Image>(resource(fileName()), pItemXML.size());
+    pMainImage = pDisplayGroup->add<Image>(resource(fileName()), pItemXML.size());
     pDisplayGroup->onTap([] {});
     pDisplayGroup->onTouch([this](const Touch& touch) {
         if (pActive) onButtonTouch(touch);
@@ -21,7 +21,7 @@ void ElasticButtonItem::onButtonTouch(const Touch& touch) {
     if (press == Press::Down) pTimer.cancel();
     if (press != Press::Up) return;
     playTapSound();
-    pTimer = after(300ms, pCallback);
+    pTimer = after(300ms, [this] { animationEnd(); });
 }
 
 }  // namespace lumka

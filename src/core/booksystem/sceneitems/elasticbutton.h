@@ -12,7 +12,12 @@ public:
 
     Ref<Group> build(const ItemSource& source) override;
     void setCallback(Callback callback) { pCallback = std::move(callback); }
+    /// What it does once it has sprung back: calls the callback, if one is set.
+    void animationEnd() {
+        if (pCallback) pCallback();
+    }
 
+    Ref<Image> pMainImage;
     /// While it is false, touches are consumed without effect.
     bool pActive = true;
 

@@ -18,6 +18,26 @@ constexpr Millis kFoldTime = 300ms;
 
 Ref<Group> FoldableText::build(const ItemSource& source) {
     baseClassBuild(source);
+    gSoundManager->soundEnded.connect(*this, [this](const SoundEnd& end) {
+        if (pSoundHandler && end.sound == pSoundHandler) hide();
+    });
+    pDisplayGroup->onTap([this] { toggleText(); });
+    buildContent();
+    return pDisplayGroup;
+}
+
+void FoldableText::rebuild() {
+    pFoldedIcon.destroy();
+    pUnfoldedIcon.destroy();
+    pFoldableGroup.destroy();
+    pText = {};
+    pSpeech.reset();
+    pSoundHandler.reset();
+    pAnimating = false;
+    buildContent();
+}
+
+void FoldableText::buildContent() {
     pFoldableGroup = pDisplayGroup->add<Group>();
     pFoldableGroup->anchorChildren = true;
     pFoldableGroup->anchor.x = 1;
@@ -28,9 +48,7 @@ Ref<Group> FoldableText::build(const ItemSource& source) {
     pUnfoldedIcon = addIcon(pItemXML.child("unfoldedicon"));
     if (const Xml paragraph = pItemXML.child("paragraph")) buildCaption(paragraph);
     if (const Xml speech = pItemXML.child("speech")) loadSpeech(speech.value());
-    pDisplayGroup->onTap([this] { toggleText(); });
     playAudio();
-    return pDisplayGroup;
 }
 
 void FoldableText::buildCaption(const Xml& paragraph) {
@@ -39,21 +57,18 @@ void FoldableText::buildCaption(const Xml& paragraph) {
         paragraph, {.font = "Arial", .fontSize = 12, .width = 300, .align = Align::Left, .color = kTransparent});
     style.width -= 2 * padding;
     pFoldableGroup->add<Image>(resource("foldabletextbg.png"), Size{961, 195});
-    const auto text = pFoldableGroup->add<Text>(
-        replaceAll(_->getTranslationFromXML(paragraph).value_or(""), "{linebreak}", "\n"), style);
-    text->anchor = {0, 0};
-    text->setPosition(-text->size().centre() - Vec2{0, 20});
+    pText = pFoldableGroup->add<Text>(replaceAll(_->getTranslationFromXML(paragraph).value_or(""), "{linebreak}", "\n"),
+                                      style);
+    pText->anchor = {0, 0};
+    centreText();
     pFoldableGroup->setPosition({paragraph.number("textoffsetx", padding), paragraph.number("textoffsety", padding)});
     pFoldableGroup->setScale(kVanished);
 }
 
 void FoldableText::loadSpeech(const std::string& file) {
     pSpeech = file;
-    const SoundPtr sound =
+    pSoundHandler =
         gSoundManager->preload(file, {speechFolderOf(*this).name + gConfig->getLanguage() + "/" + file, pBasePath});
-    gSoundManager->soundEnded.connect(*this, [this, sound](const SoundEnd& end) {
-        if (end.sound == sound) hide();
-    });
 }
 
 void FoldableText::toggleText() { pFoldedIcon->isVisible ? show() : hide(); }
@@ -83,6 +98,14 @@ void FoldableText::showIcon(bool folded) {
     pFoldedIcon->isVisible = folded;
     pUnfoldedIcon->isVisible = !folded;
 }
+
+void FoldableText::changeText(const std::string& text) {
+    if (!pText) return;
+    pText->setText(text);
+    centreText();
+}
+
+void FoldableText::centreText() { pText->setPosition(-pText->size().centre() - Vec2{0, 20}); }
 
 void FoldableText::playAudio() {
     if (pSpeech) gSoundManager->playVoiceOff(*pSpeech);

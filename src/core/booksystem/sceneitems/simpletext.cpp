@@ -22,11 +22,14 @@ Ref<Group> SimpleText::build(const ItemSource& source) {
         options.shadow = {pItemXML.number("shadowdistance", 5), pItemXML.number("shadowangle", 45),
                           kBlack.withAlpha(0.3f)};
     }
-    if (const float stroke = pItemXML.number("stroke", 0); stroke != 0) {
-        options.stroke = {stroke, hex2rgb(pItemXML.text("strokecolor", "#000000"))};
-    }
     pText = newAdvancedText(*pDisplayGroup, options);
+    createStroke();
     return pDisplayGroup;
+}
+
+void SimpleText::createStroke() {
+    const float stroke = pItemXML.number("stroke", 0);
+    if (stroke != 0) pText->createStroke(TextStroke{stroke, hex2rgb(pItemXML.text("strokecolor", "#000000"))});
 }
 
 void SimpleText::setTextColor(Color color) {

@@ -17,6 +17,8 @@ public:
 
     const std::string& text() const { return pText->text(); }
     void changeText(const std::string& text) { pText->changeText(text); }
+    /// Makes the outline of `stroke` and `strokecolor` again; a `stroke` of 0 has none.
+    void createStroke();
     /// Of the text and its shadow.
     void setTextColor(Color color);
 

@@ -10,17 +10,21 @@ Path speechFolderOf(const SceneItem& item) {
 
 Ref<Group> SpeechButtonItem::build(const ItemSource& source) {
     baseClassBuild(source);
-    const auto icon = [this](const Xml& element) {
-        return SpeechButton::Icon{resource(element.value()), element.size()};
-    };
-    std::vector<std::string> speech;
-    if (const Xml element = pItemXML.child("speech")) speech.push_back(element.value());
-    pButton = newSpeechButton(*pDisplayGroup, icon(pItemXML.child("pausedicon")), icon(pItemXML.child("playingicon")),
-                              speechFolderOf(*this), std::move(speech));
-    pButton->pPlaying->isVisible = true;
+    createButton(pItemXML, pResourcePath);
     pDisplayGroup->onTap([] {});
     play();
     return pDisplayGroup;
+}
+
+void SpeechButtonItem::createButton(const Xml& element, const std::string& resourcePath) {
+    const auto icon = [&](const Xml& child) {
+        return SpeechButton::Icon{{resourcePath + child.value(), pBasePath}, child.size()};
+    };
+    std::vector<std::string> speech;
+    if (const Xml file = element.child("speech")) speech.push_back(file.value());
+    pButton = newSpeechButton(*pDisplayGroup, icon(element.child("pausedicon")), icon(element.child("playingicon")),
+                              speechFolderOf(*this), std::move(speech));
+    pButton->pPlaying->isVisible = true;
 }
 
 }  // namespace lumka

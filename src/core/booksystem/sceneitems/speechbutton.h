@@ -14,6 +14,8 @@ public:
     SpeechButtonItem() : SceneItemAbstract("speechbutton") {}
 
     Ref<Group> build(const ItemSource& source) override;
+    /// The two icons of the element, from that folder, and the speech that it names.
+    void createButton(const Xml& element, const std::string& resourcePath);
     void play() { pButton->playSpeech(); }
 
     Ref<SpeechButton> pButton;

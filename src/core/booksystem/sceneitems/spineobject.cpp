@@ -13,12 +13,15 @@ Ref<Group> SpineObjectItem::build(const ItemSource& source) {
     const auto object = newSpineObject(
         stage(), {pResourcePath + pItemXML.text("skeletonfile"), inFolder("atlasfile"), inFolder("imagespath")});
     if (!object) return {};
-    for (const Xml& mix : pItemXML.child("mixes").children("mix")) {
-        object->setMix(mix.text("from"), mix.text("to"), Seconds{mix.number("duration", 0)});
-    }
+    setDisplayGroup(object);
+    for (const Xml& mix : pItemXML.child("mixes").children("mix")) createMix(mix);
     object->setAnimation(0, "idle", true);
     object->spine.connect(*this, [this](const AnimationNotice&) { dispatchEvent({"spine"}); });
-    return setDisplayGroup(object);
+    return pDisplayGroup;
+}
+
+void SpineObjectItem::createMix(const Xml& mix) {
+    pDisplayGroup.as<SpineObject>()->setMix(mix.text("from"), mix.text("to"), Seconds{mix.number("duration", 0)});
 }
 
 }  // namespace lumka

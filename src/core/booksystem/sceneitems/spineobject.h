@@ -12,6 +12,8 @@ public:
 
     /// The display group is the `SpineObject` itself.
     Ref<Group> build(const ItemSource& source) override;
+    /// Sets the cross-fade that a `mix` element gives, in seconds.
+    void createMix(const Xml& mix);
 };
 
 }  // namespace lumka

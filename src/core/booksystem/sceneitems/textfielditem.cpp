@@ -46,6 +46,8 @@ void TextFieldItem::setText(const std::string& value) {
     pTextField->setText(value);
 }
 
+std::optional<double> TextFieldItem::getNumber() const { return pNumeric ? toNumber(getText()) : std::nullopt; }
+
 void TextFieldItem::onChangeTextField(EditPhase phase) {
     const std::string text = pTextField->text();
     if (phase == EditPhase::Began) {

@@ -15,6 +15,8 @@ public:
     void onEditText();
     void setText(const std::string& value);
     const std::string& getText() const { return pText->text(); }
+    /// The text of a numeric field, when it reads as a number.
+    std::optional<double> getNumber() const;
 
 private:
     void onChangeTextField(EditPhase phase);
