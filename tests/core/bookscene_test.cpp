@@ -213,6 +213,25 @@ TEST_F(BookScenes, LayersScrollAndTiltByTheirDepth) {
     }
 }
 
+TEST_F(BookScenes, ALayerFindsTheFirstItemOfAnIdAndWhereItStands) {
+    SceneLayer& layer = *stage().own<SceneLayer>(stage());
+    layer.build(xmlparser::ParseXmlText(R"(<layer><item type="group" id="a"/>
+        <item type="group" id="b"><item type="group" id="c"/></item><item type="group" id="a"/></layer>)")
+                    .child("layer"),
+                "one", nullptr, "");
+    const std::vector<std::pair<std::string, std::size_t>> cases{{"a", 0}, {"b", 1}, {"c", 2}};
+    for (const auto& [id, expected] : cases) {
+        std::size_t position = 99;
+        const auto item = layer.getItemById(id, position);
+        ASSERT_TRUE(item) << id;
+        EXPECT_EQ(item, layer.pItems[expected]);
+        EXPECT_EQ(position, expected) << id;
+    }
+    std::size_t position = 99;
+    EXPECT_FALSE(layer.getItemById("none", position));
+    EXPECT_EQ(position, 99u);
+}
+
 TEST_F(BookScenes, PagesTurnByTheDistanceBetweenTheirBounds) {
     const auto pagesOf = [&](const std::string& pages) {
         const auto manager = stage().own<PagesManager>();

@@ -53,10 +53,17 @@ Ref<SceneItem> SceneLayer::parseItem(const Xml& element, const Ref<SceneItem>& p
     return item;
 }
 
-Ref<SceneItem> SceneLayer::findItem(const std::string& id) const {
+Ref<SceneItem> SceneLayer::getItemById(const std::string& id, std::size_t& position) const {
     const auto found =
         std::ranges::find_if(pItems, [&](const Ref<SceneItem>& item) { return item && item->pId == id; });
-    return found == pItems.end() ? Ref<SceneItem>{} : *found;
+    if (found == pItems.end()) return {};
+    position = static_cast<std::size_t>(found - pItems.begin());
+    return *found;
+}
+
+Ref<SceneItem> SceneLayer::findItem(const std::string& id) const {
+    std::size_t position;
+    return getItemById(id, position);
 }
 
 Ref<Group> SceneLayer::groupOf(const std::string& id) const {

@@ -32,6 +32,8 @@ public:
     Ref<T> getItemById(const std::string& id) const {
         return findItem(id).as<T>();
     }
+    /// The same, and where it stands in `pItems`, from 0; the position is left alone when there is none.
+    Ref<SceneItem> getItemById(const std::string& id, std::size_t& position) const;
     /// That item's display group.
     Ref<Group> groupOf(const std::string& id) const;
 
