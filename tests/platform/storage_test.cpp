@@ -26,12 +26,17 @@ TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &fullDisk);
     const bool saved = saveTable({{"coins", std::string(1000, 'x')}}, file);
+    const bool savedAgain = saveTable({{"coins", std::string(1000, 'y')}}, file);
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(wasPrinted("record.json"));
+    EXPECT_FALSE(savedAgain);
+    EXPECT_EQ(std::ranges::count_if(printed, [](const auto& line) { return line.starts_with("record.json: "); }), 1)
+        << "said once";
     EXPECT_EQ(loadTable(file)->at("coins"), 1);
     EXPECT_FALSE(files().exists({"record.json.part", Directory::Documents}));
+    EXPECT_TRUE(saveTable({{"coins", 2}}, file));
+    EXPECT_EQ(loadTable(file)->at("coins"), 2);
 }
 
 TEST_F(Storage, NamesCannotLeaveTheirDirectory) {
