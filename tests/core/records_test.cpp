@@ -1,9 +1,12 @@
+#include "core/booksystem/config.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "platform/storage/jsonstore.h"
 #include "support/apptest.h"
 
 namespace lumka {
 namespace {
+
+std::optional<std::string> document(const std::string& name) { return files().read({name, Directory::Documents}); }
 
 class Records : public AppTest {};
 
@@ -35,6 +38,31 @@ TEST_F(Records, ADamagedFileIsMovedAsideInsteadOfBeingOverwritten) {
             EXPECT_TRUE(loadTable({name, Directory::Documents})->contains("10"));
         }
     }
+}
+
+TEST_F(Records, TheOptionsFileKeepsWhatItDoesNotKnowAndABrokenOneIsMovedAside) {
+    const std::string ours =
+        "<?xml version=\"1.0\"?>\n<config>\n  <language>de</language>\n  <music>true</music>\n"
+        "  <voice>false</voice>\n  <text>true</text>\n";
+    const std::string later = "  <stars count=\"3\">many</stars>\n";
+    sandbox.write("documents/options.cfg", ours + later + "</config>");
+    boot();
+    EXPECT_FALSE(gConfig->pIsFirst);
+    EXPECT_FALSE(gConfig->getVoiceOn());
+    gConfig->setMusicOn(true);
+    EXPECT_EQ(document("options.cfg"), ours + later + "</config>");
+
+    const std::vector<std::string> broken{"<config>", "\xff garbage", "<options><music>false</music></options>"};
+    for (const std::string& file : broken) {
+        sandbox.write("documents/options.cfg", file);
+        boot();
+        EXPECT_TRUE(gConfig->pIsFirst);
+        EXPECT_TRUE(gConfig->getMusicOn());
+    }
+    EXPECT_EQ(document("options.cfg.damaged"), broken[0]);
+    EXPECT_EQ(document("options.cfg.damaged2"), broken[1]);
+    EXPECT_EQ(document("options.cfg.damaged3"), broken[2]);
+    EXPECT_TRUE(document("options.cfg")->ends_with("<text>true</text>\n</config>"));
 }
 
 }  // namespace
