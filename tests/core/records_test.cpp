@@ -7,8 +7,13 @@ namespace lumka {
 namespace {
 
 std::optional<std::string> document(const std::string& name) { return files().read({name, Directory::Documents}); }
+/// Null when the file is missing or is not JSON.
+Json table(const std::string& name) { return loadTable({name, Directory::Documents}).value_or(nullptr); }
 
-class Records : public AppTest {};
+class Records : public AppTest {
+protected:
+    static ProgressRecord& progress() { return gProgressManager->pData[kUserId]; }
+};
 
 TEST_F(Records, EntriesOnlyRiseAndStickersRunOutAtAHundred) {
     gProgressManager->completeGame(kUserId, "dawn", "clock", 2);
@@ -18,7 +23,7 @@ TEST_F(Records, EntriesOnlyRiseAndStickersRunOutAtAHundred) {
     EXPECT_FALSE(gProgressManager->giveSticker());
     gProgressManager->placeSticker("sticker2");
 
-    const Json saved = loadTable({"usersdata.json", Directory::Documents})->at("10");
+    const Json saved = table("usersdata.json").at(std::to_string(gUsersManager->getCurrentUserId()));
     EXPECT_EQ(saved["dawn"]["clock"].dump(), R"({"completed":true,"level":2})");
     EXPECT_EQ(saved["finishedGames"], 2);
     EXPECT_EQ(saved["stickers"]["sticker1"], "TOPLACE");
@@ -26,16 +31,124 @@ TEST_F(Records, EntriesOnlyRiseAndStickersRunOutAtAHundred) {
     EXPECT_FALSE(saved["stickers"].contains("sticker101"));
 }
 
-TEST_F(Records, ADamagedFileIsMovedAsideInsteadOfBeingOverwritten) {
-    for (const std::string damaged :
-         {R"({"10": {"stickers": {"sticker1": "PLA)", "[1, 2]", R"({"10": {"stickers": 5, "coins": "many"}})"}) {
-        for (const std::string name : {"users.json", "usersdata.json"}) sandbox.write("documents/" + name, damaged);
+TEST_F(Records, AFileThatIsNotAJsonObjectIsMovedAsideNeverOverAnEarlierCopy) {
+    const std::vector<std::string> damaged{R"({"10": {"stickers": {"sticker1": "PLA)", "[1, 2]", R"("10")", ""};
+    for (const std::string& file : damaged) {
+        for (const std::string name : {"users.json", "usersdata.json"}) sandbox.write("documents/" + name, file);
         boot();
         EXPECT_EQ(gProgressManager->giveSticker(), "sticker1");
         EXPECT_EQ(coinsEarned(), 0);
-        for (const std::string name : {"users.json", "usersdata.json"}) {
-            EXPECT_EQ(files().read({name + ".damaged", Directory::Documents}), damaged);
-            EXPECT_TRUE(loadTable({name, Directory::Documents})->contains("10"));
+    }
+    for (const std::string name : {"users.json", "usersdata.json"}) {
+        EXPECT_EQ(document(name + ".damaged"), damaged[0]);
+        EXPECT_EQ(document(name + ".damaged2"), damaged[1]);
+        EXPECT_EQ(document(name + ".damaged4"), damaged[3]);
+        EXPECT_TRUE(table(name).contains("10"));
+    }
+}
+
+TEST_F(Records, UnusualFilesKeepEveryGoodRecordAndWhatTheAppDoesNotKnow) {
+    const auto user = [](const std::string& coins, const std::string& more = "") {
+        return R"({"10": {"name": "user1", "avatarId": 1, "coins": )" + coins + R"(, "cards": [], "id": 10)" + more +
+               "}}";
+    };
+    struct Case {
+        std::string users;
+        std::string progress;
+        int coins;
+        int givenStickers;
+        /// Whether something had to be left out, and said so.
+        bool skips;
+        /// JSON pointers into users.json and usersdata.json of values that the app leaves alone.
+        std::vector<std::string> usersKept;
+        std::vector<std::string> progressKept;
+        std::function<void()> check = [] {};
+    };
+    const std::vector<Case> cases{
+        {user("250.0"),
+         R"({"10": {"finishedGames": 2.0, "givenStickers": 2e0, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})",
+         250,
+         2,
+         false,
+         {},
+         {},
+         [] {
+             EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::Placed);
+             EXPECT_EQ(progress().finishedGames, 2);
+         }},
+        {user("250"),
+         R"({"10": {"dawn": {"clock": {"completed": 1, "level": 2}, "pairs": {"completed": 0, "level": 1}}}})",
+         250,
+         0,
+         false,
+         {},
+         {},
+         [] {
+             EXPECT_EQ(progress().books["dawn"]["clock"], (GameEntry{true, 2}));
+             EXPECT_EQ(progress().books["dawn"]["pairs"], (GameEntry{false, 1}));
+         }},
+        {user("\"250\"", R"(, "pet": {"name": "Tom"}, "avatarImage": "me.png")"),
+         R"({"10": {"lastPlayed": "dawn", "dawn": {"clock": {"completed": true, "level": 1, "stars": 3}}, "finishedGames": 1}})",
+         250,
+         0,
+         false,
+         {"/10/pet", "/10/avatarImage"},
+         {"/10/lastPlayed", "/10/dawn/clock/stars"},
+         [] { EXPECT_EQ(progress().books.size(), 1); }},
+        {R"({"11": "odd", "10": {"coins": 40, "name": "user1"}, "12": {"coins": "many"}, "ten": {}, "010": {}})",
+         R"({"11": [1], "10": {"givenStickers": 1, "stickers": {"sticker1": "TOPLACE"}}})",
+         40,
+         1,
+         true,
+         {"/11", "/12", "/ten", "/010"},
+         {"/11"}},
+        {user("\"many\"", R"(, "name": 5)"), R"({"10": {}})", 3000, 0, true, {}, {}},
+        {user("-5"),
+         R"({"10": {"finishedGames": -1, "givenStickers": "3", "stickers": {"sticker1": "GOLD", "sticker2": "PLACED",
+             "sticker3": 7}, "dawn": {"clock": "won", "pairs": {"level": 1.5}, "road": {"stars": 3}}, "night": 4}})",
+         3000,
+         3,
+         true,
+         {},
+         {"/10/stickers/sticker1", "/10/stickers/sticker3", "/10/dawn/clock", "/10/dawn/road", "/10/night"},
+         [] {
+             EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::ToWin);
+             EXPECT_EQ(gProgressManager->getStickerStatus("sticker2"), StickerState::Placed);
+             EXPECT_EQ(progress().books["dawn"].size(), 0);
+         }},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.users + "\n" + sample.progress);
+        sandbox.write("documents/users.json", sample.users);
+        sandbox.write("documents/usersdata.json", sample.progress);
+        printed.clear();
+        boot();
+        EXPECT_EQ(gUsersManager->getCurrentUserCoins(), sample.coins);
+        EXPECT_EQ(progress().givenStickers, sample.givenStickers);
+        EXPECT_EQ(wasPrinted("cannot be understood"), sample.skips);
+        sample.check();
+
+        ProgressRecord expected = progress();
+        gUsersManager->addCoinsToCurrentUser(5);
+        const std::string next = "sticker" + std::to_string(sample.givenStickers + 1);
+        EXPECT_EQ(gProgressManager->giveSticker(), next);
+        gProgressManager->completeGame(kUserId, "day", "balloons", 1);
+        ++expected.finishedGames;
+        ++expected.givenStickers;
+        expected.stickers[next] = StickerState::ToPlace;
+        expected.books["day"]["balloons"] = {true, 1};
+
+        boot();
+        EXPECT_EQ(gUsersManager->getCurrentUserCoins(), sample.coins + 5);
+        EXPECT_TRUE(progress() == expected);
+        EXPECT_FALSE(wasPrinted("moved aside"));
+        for (const auto& [name, original, kept] :
+             {std::tuple{"users.json", sample.users, sample.usersKept},
+              std::tuple{"usersdata.json", sample.progress, sample.progressKept}}) {
+            for (const std::string& pointer : kept) {
+                const Json::json_pointer at{pointer};
+                EXPECT_EQ(table(name).at(at), Json::parse(original).at(at)) << name << pointer;
+            }
         }
     }
 }
