@@ -1,7 +1,18 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <thread>
+
 #include "core/booksystem/config.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "platform/storage/jsonstore.h"
 #include "support/apptest.h"
+#include "support/enginetest.h"
+#include "support/fulldisk.h"
 
 namespace lumka {
 namespace {
@@ -151,6 +162,104 @@ TEST_F(Records, UnusualFilesKeepEveryGoodRecordAndWhatTheAppDoesNotKnow) {
             }
         }
     }
+}
+
+TEST_F(Records, ASaveThatFailsChangesNothingOnDiskAndTheNextOneWritesEverything) {
+    gUsersManager->addCoinsToCurrentUser(10);
+    EXPECT_EQ(gProgressManager->giveSticker(), "sticker1");
+    const std::vector<std::string> names{"users.json", "usersdata.json", "options.cfg"};
+    std::vector<std::optional<std::string>> before;
+    for (const std::string& name : names) before.push_back(document(name));
+    printed.clear();
+    {
+        const FullDisk full;
+        gUsersManager->addCoinsToCurrentUser(5);
+        gUsersManager->addCoinsToCurrentUser(5);
+        EXPECT_EQ(gProgressManager->giveSticker(), "sticker2");
+        gProgressManager->placeSticker("sticker1");
+        gConfig->setMusicOn(false);
+        gConfig->setMusicOn(false);
+    }
+    step(10);
+    EXPECT_EQ(coinsEarned(), 20);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(document(names[i]), before[i]) << names[i];
+        EXPECT_FALSE(files().exists({names[i] + ".part", Directory::Documents}));
+        EXPECT_EQ(std::ranges::count_if(printed, [&](const auto& line) { return line.starts_with(names[i] + ": "); }),
+                  1)
+            << names[i];
+    }
+
+    gUsersManager->addCoinsToCurrentUser(1);
+    EXPECT_EQ(gProgressManager->giveSticker(), "sticker3");
+    gConfig->setLanguage(gConfig->getLanguage());
+    boot();
+    EXPECT_EQ(coinsEarned(), 21);
+    EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::Placed);
+    EXPECT_EQ(gProgressManager->getStickerStatus("sticker2"), StickerState::ToPlace);
+    EXPECT_FALSE(gConfig->getMusicOn());
+}
+
+/// Without the app, which is not needed to save.
+class KilledSaves : public EngineTest {};
+
+TEST_F(KilledSaves, LeaveTheOldRecordOrTheNewOneWhole) {
+    sandbox.write("documents/users.json", R"({"10": {"coins": 0, "pet": "cat"}})");
+    UsersManager users;
+    ProgressManager progress;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random{seed};
+    constexpr int kKills = 200;
+    int coins = 0;
+    int finishedGames = 0;
+    int killsInAWrite = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        std::array<int, 2> saved{};
+        ASSERT_EQ(pipe(saved.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // As the app would after a crash: from what is on disk.
+            users.load();
+            progress.load();
+            for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+                users.addCoinsToCurrentUser(1);
+                progress.completeGame(kUserId, "dawn", "clock", 1);
+                if (saved[1] >= 0 && ::write(saved[1], "", 1) == 1) saved[1] = -1;
+            }
+            _exit(0);
+        }
+        // Killed at a random moment once it has saved, so that every round sees a new record.
+        ::close(saved[1]);
+        char byte = 0;
+        const bool hasSaved = ::read(saved[0], &byte, 1) == 1;
+        ::close(saved[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds{std::uniform_int_distribution{0, 3000}(random)});
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(hasSaved && WIFSIGNALED(status)) << "the child did not save, or saved for ten seconds unkilled";
+
+        const Json usersFile = table("users.json");
+        const Json progressFile = table("usersdata.json");
+        ASSERT_TRUE(usersFile.is_object()) << document("users.json").value_or("no file");
+        ASSERT_TRUE(progressFile.is_object()) << document("usersdata.json").value_or("no file");
+        EXPECT_EQ(usersFile["10"]["pet"], "cat");
+        const int coinsNow = usersFile["10"]["coins"];
+        const int finishedNow = progressFile["10"]["finishedGames"];
+        ASSERT_GT(coinsNow, coins);
+        ASSERT_GT(finishedNow, finishedGames);
+        coins = coinsNow;
+        finishedGames = finishedNow;
+        for (const std::string name : {"users.json.part", "usersdata.json.part"}) {
+            killsInAWrite += files().exists({name, Directory::Documents});
+            std::filesystem::remove(sandbox.path("documents/" + name));
+        }
+    }
+    EXPECT_GT(killsInAWrite, 0);
+    RecordProperty("killsInAWrite", killsInAWrite);
+    RecordProperty("coinsSaved", coins);
 }
 
 TEST_F(Records, TheOptionsFileKeepsWhatItDoesNotKnowAndABrokenOneIsMovedAside) {
