@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "platform/audio/sound.h"
 #include "platform/display/image.h"
 #include "platform/display/sprite.h"
@@ -10,6 +6,7 @@
 #include "platform/storage/imagesize.h"
 #include "platform/storage/jsonstore.h"
 #include "support/enginetest.h"
+#include "support/fulldisk.h"
 
 namespace engine {
 namespace {
@@ -20,18 +17,19 @@ TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     const Path file{"record.json", Directory::Documents};
     ASSERT_TRUE(saveTable({{"coins", 1}}, file));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    std::optional<FullDisk> full{std::in_place};
     const bool saved = saveTable({{"coins", std::string(1000, 'x')}}, file);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const bool savedAgain = saveTable({{"coins", std::string(1000, 'y')}}, file);
+    full.reset();
 
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(wasPrinted("record.json"));
+    EXPECT_FALSE(savedAgain);
+    EXPECT_EQ(std::ranges::count_if(printed, [](const auto& line) { return line.starts_with("record.json: "); }), 1)
+        << "said once";
     EXPECT_EQ(loadTable(file)->at("coins"), 1);
     EXPECT_FALSE(files().exists({"record.json.part", Directory::Documents}));
+    EXPECT_TRUE(saveTable({{"coins", 2}}, file));
+    EXPECT_EQ(loadTable(file)->at("coins"), 2);
 }
 
 TEST_F(Storage, NamesCannotLeaveTheirDirectory) {

@@ -2,9 +2,12 @@
 
 #include "core/libs/xmlparser.h"
 #include "platform/device/device.h"
+#include "platform/storage/files.h"
 
 namespace lumka {
 namespace {
+
+const std::vector<std::string> kKnownOptions{"language", "music", "voice", "text"};
 
 /// The code becomes part of file names.
 bool isPlainCode(const std::string& code) {
@@ -36,14 +39,22 @@ std::string Config::languageOfDevice() const {
 
 void Config::init() {
     pLanguage = languageOfDevice();
-    const Xml options = xmlparser::loadFile({pFileName, Directory::Documents}).child("config");
+    const Path file{pFileName, Directory::Documents};
+    const Xml options = xmlparser::loadFile(file).child("config");
     if (!options) {
+        // What cannot be read is kept, not overwritten: it may still be rescued.
+        if (files().exists(file)) files().moveAside(file);
         pIsFirst = true;
         return save();
     }
     if (const std::string& language = options.child("language").value(); isPlainCode(language)) pLanguage = language;
     for (const auto& [tag, on] : {std::pair{"music", &pMusicOn}, {"voice", &pVoiceOn}, {"text", &pTextOn}}) {
         if (const Xml element = options.child(tag)) *on = element.value() == "true";
+    }
+    unknownOptions_.clear();
+    for (const Xml& element : options.children()) {
+        if (std::ranges::count(kKnownOptions, element.name()) == 0)
+            unknownOptions_ += "  " + xmlparser::elementToString(element);
     }
 }
 
@@ -53,7 +64,7 @@ void Config::save() const {
     };
     const auto flag = [&](const std::string& tag, bool on) { return line(tag, on ? "true" : "false"); };
     xmlparser::saveFile("<?xml version=\"1.0\"?>\n<config>\n" + line("language", pLanguage) + flag("music", pMusicOn) +
-                            flag("voice", pVoiceOn) + flag("text", pTextOn) + "</config>",
+                            flag("voice", pVoiceOn) + flag("text", pTextOn) + unknownOptions_ + "</config>",
                         pFileName);
 }
 

@@ -11,6 +11,7 @@ public:
 
     /// Chooses the language from the device, then lets the options file override it.
     void init();
+    /// A save that fails is printed once, and the values stay in memory for the run.
     void save() const;
 
     const bool pIsFree;
@@ -65,6 +66,9 @@ private:
     bool pMusicOn = true;
     bool pVoiceOn = true;
     bool pTextOn = true;
+    /// The elements of the options file that this version does not know, written back as they were read, so
+    /// that a later version's file is not cut down.
+    std::string unknownOptions_;
 };
 
 inline Config* gConfig = nullptr;

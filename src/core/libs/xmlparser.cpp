@@ -145,11 +145,13 @@ Xml loadFile(const Path& file) {
     }
 }
 
-std::string toString(const Xml& node) {
-    std::string text = "<?xml version=\"1.0\"?>\n";
+std::string elementToString(const Xml& node) {
+    std::string text;
     write(node, 0, text);
     return text;
 }
+
+std::string toString(const Xml& node) { return "<?xml version=\"1.0\"?>\n" + elementToString(node); }
 
 bool saveFile(std::string_view text, const std::string& path, Directory directory) {
     return files().write({path, directory}, text);

@@ -22,6 +22,8 @@ void ParseArgs(XmlNode& node, std::string_view text);
 /// The root; empty, with the reason printed, when the file cannot be read or parsed.
 Xml loadFile(const Path& file);
 
+/// The element and a line feed, without the XML declaration.
+std::string elementToString(const Xml& node);
 std::string toString(const Xml& node);
 bool saveFile(std::string_view text, const std::string& path, Directory directory = Directory::Documents);
 bool saveXMLToFile(const Xml& node, const std::string& path, Directory directory = Directory::Documents);

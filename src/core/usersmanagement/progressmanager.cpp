@@ -2,7 +2,6 @@
 
 #include "core/booksystem/bookmanager.h"
 #include "core/navigation.h"
-#include "core/usersmanagement/recordsfile.h"
 
 namespace lumka {
 namespace {
@@ -11,39 +10,50 @@ constexpr const char* kFileName = "usersdata.json";
 /// In the order of `StickerState`.
 const std::vector<std::string> kStateNames{"TOWIN", "TOPLACE", "PLACED"};
 
-StickerState readState(const Json& json) {
-    const auto found = std::ranges::find(kStateNames, json.get<std::string>());
-    if (found == kStateNames.end()) throw std::runtime_error("not a sticker's state");
+std::optional<StickerState> stateOf(const Json& json) {
+    const auto found = std::ranges::find(kStateNames, textOf(json));
+    if (found == kStateNames.end()) return std::nullopt;
     return static_cast<StickerState>(found - kStateNames.begin());
 }
 
-ProgressRecord readProgress(const Json& json) {
+/// An entry must hold a completion or a level that can be read; a level that is not there reads as 0.
+std::optional<GameEntry> entryOf(const Json& json) {
+    if (!json.is_object()) return std::nullopt;
+    const auto completed = flagOf(memberOf(json, "completed"));
+    const auto level = countOf(memberOf(json, "level"));
+    if (!completed && !level) return std::nullopt;
+    return GameEntry{completed.value_or(GameEntry{}.completed), level.value_or(0)};
+}
+
+ProgressRecord readProgress(const Json& json, const RecordPath& path) {
     ProgressRecord record;
-    for (const auto& [key, value] : entriesOf(json)) {
-        if (key == "finishedGames") {
-            record.finishedGames = countOf(value);
-        } else if (key == "givenStickers") {
-            record.givenStickers = countOf(value);
-        } else if (key == "stickers") {
-            for (const auto& [id, state] : entriesOf(value)) record.stickers[id] = readState(state);
-        } else {
-            for (const auto& [game, entry] : entriesOf(value))
-                record.books[key][game] = {entry.at("completed"), entry.value("level", 0)};
+    readMember(json, "finishedGames", record.finishedGames, countOf, path);
+    readMember(json, "givenStickers", record.givenStickers, countOf, path);
+    for (const auto& [key, value] : json.items()) {
+        if (key == "stickers") {
+            readEntries(value, record.stickers, stateOf, path / key);
+        } else if (value.is_object() && key != "finishedGames" && key != "givenStickers") {
+            readEntries(value, record.books[key], entryOf, path / key);
         }
     }
     return record;
 }
 
-Json writeProgress(const ProgressRecord& record) {
-    Json json;
+void writeProgress(const ProgressRecord& record, Json& json) {
     for (const auto& [book, games] : record.books) {
-        for (const auto& [game, entry] : games)
-            json[book][game] = {{"completed", entry.completed}, {"level", entry.level}};
+        Json& entries = objectMember(json, book);
+        for (const auto& [game, entry] : games) {
+            Json& into = objectMember(entries, game);
+            into["completed"] = entry.completed;
+            into["level"] = entry.level;
+        }
     }
     json["finishedGames"] = record.finishedGames;
-    for (const auto& [id, state] : record.stickers) json["stickers"][id] = kStateNames[static_cast<std::size_t>(state)];
+    if (!record.stickers.empty()) {
+        Json& stickers = objectMember(json, "stickers");
+        for (const auto& [id, state] : record.stickers) stickers[id] = kStateNames[static_cast<std::size_t>(state)];
+    }
     json["givenStickers"] = record.givenStickers;
-    return json;
 }
 
 }  // namespace
@@ -52,9 +62,11 @@ std::string nameOfGame(const Playable& game) {
     return game.pName.value_or(gBookManager->getCurrentSceneName().value_or(""));
 }
 
-void ProgressManager::load() { pData = loadRecords(kFileName, readProgress); }
+ProgressManager::ProgressManager() : file_(kFileName, readProgress, writeProgress) {}
 
-void ProgressManager::save() const { saveRecords(kFileName, pData, writeProgress); }
+void ProgressManager::load() { pData = file_.load(); }
+
+void ProgressManager::save() const { file_.save(pData); }
 
 void ProgressManager::gameCompleted(Playable& game, GameResult result) {
     scenes().showOverlay(scenename::kGameCompleted, {.params = std::make_shared<GameCompletedParams>(game, result)});

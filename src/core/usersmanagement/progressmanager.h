@@ -22,6 +22,7 @@ struct ProgressRecord {
     int finishedGames = 0;
     std::map<std::string, StickerState> stickers;
     int givenStickers = 0;
+    bool operator==(const ProgressRecord&) const = default;
 };
 
 /// For the game-over overlay, which never outlives its game's scene.
@@ -35,7 +36,10 @@ class ProgressManager {
 public:
     static constexpr int kStickerCount = 100;
 
+    ProgressManager();
+
     void load();
+    /// A save that fails leaves the file as it was; the next one writes everything again.
     void save() const;
 
     /// Opens the game-over overlay and, if the game was won, records it.
@@ -51,6 +55,9 @@ public:
 
     /// By user id.
     std::map<int, ProgressRecord> pData;
+
+private:
+    RecordsFile<ProgressRecord> file_;
 };
 
 inline ProgressManager* gProgressManager = nullptr;

@@ -1,29 +1,36 @@
 #include "core/usersmanagement/usersmanager.h"
 
-#include "core/usersmanagement/recordsfile.h"
-
 namespace lumka {
 namespace {
 
 constexpr const char* kFileName = "users.json";
 
-UserRecord readUser(const Json& json) {
-    return {json.at("name"), countOf(json.at("avatarId")), countOf(json.at("coins")), countOf(json.at("id"))};
+UserRecord readUser(const Json& json, const RecordPath& path) {
+    UserRecord user;
+    readMember(json, "avatarId", user.avatarId, countOf, path);
+    user.name = "user" + std::to_string(user.avatarId);
+    readMember(json, "name", user.name, textOf, path);
+    readMember(json, "coins", user.coins, countOf, path);
+    readMember(json, "id", user.id, countOf, path);
+    return user;
 }
 
-Json writeUser(const UserRecord& user) {
-    return {{"name", user.name},
-            {"avatarId", user.avatarId},
-            {"coins", user.coins},
-            {"cards", Json::array()},
-            {"id", user.id}};
+void writeUser(const UserRecord& user, Json& json) {
+    json["name"] = user.name;
+    json["avatarId"] = user.avatarId;
+    json["coins"] = user.coins;
+    // Nothing fills the cards; a later version's are kept.
+    if (!json.contains("cards")) json["cards"] = Json::array();
+    json["id"] = user.id;
 }
 
 }  // namespace
 
-void UsersManager::load() { pData = loadRecords(kFileName, readUser); }
+UsersManager::UsersManager() : file_(kFileName, readUser, writeUser) {}
 
-void UsersManager::save() const { saveRecords(kFileName, pData, writeUser); }
+void UsersManager::load() { pData = file_.load(); }
+
+void UsersManager::save() const { file_.save(pData); }
 
 UserRecord& UsersManager::createNewUser(int avatarId, int id) {
     UserRecord& user = pData[id] = {.name = "user" + std::to_string(avatarId), .avatarId = avatarId, .id = id};
@@ -31,7 +38,10 @@ UserRecord& UsersManager::createNewUser(int avatarId, int id) {
     return user;
 }
 
-UserRecord& UsersManager::currentUser() { return pData.contains(kUserId) ? pData[kUserId] : createNewUser(1, kUserId); }
+UserRecord& UsersManager::currentUser() {
+    const int id = getCurrentUserId();
+    return pData.contains(id) ? pData[id] : createNewUser(1, id);
+}
 
 void UsersManager::addCoinsToCurrentUser(int amount) {
     int& coins = currentUser().coins;

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "core/namespace.h"
+#include "core/usersmanagement/recordsfile.h"
 
 namespace lumka {
 
@@ -16,14 +16,19 @@ struct UserRecord {
     int avatarId = 1;
     int coins = 3000;
     int id = kUserId;
+    bool operator==(const UserRecord&) const = default;
 };
 
 class UsersManager {
 public:
+    UsersManager();
+
     void load();
+    /// A save that fails leaves the file as it was; the next one writes everything again.
     void save() const;
 
     UserRecord& createNewUser(int avatarId, int id);
+    int getCurrentUserId() const { return kUserId; }
     int getCurrentUserCoins() { return currentUser().coins; }
     /// Saved at once.
     void addCoinsToCurrentUser(int amount);
@@ -33,6 +38,7 @@ private:
     UserRecord& currentUser();
 
     std::map<int, UserRecord> pData;
+    RecordsFile<UserRecord> file_;
 };
 
 inline UsersManager* gUsersManager = nullptr;

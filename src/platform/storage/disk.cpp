@@ -23,6 +23,16 @@ bool writeAndSync(const std::string& path, std::string_view bytes) {
     return ::close(file) == 0 && whole;
 }
 
+/// Without this a power cut soon after the rename could bring the old file back. Some file systems cannot
+/// sync a folder; the file itself is on disk by then.
+void syncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path{path}.parent_path();
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
 }  // namespace
 
 std::optional<std::string> read(const std::string& path, std::size_t limit) {
@@ -39,7 +49,10 @@ bool write(const std::string& path, std::string_view bytes) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path{path}.parent_path(), ignored);
     const std::string temporary = path + ".part";
-    if (writeAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (writeAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        syncFolderOf(path);
+        return true;
+    }
     const int reason = errno;
     ::unlink(temporary.c_str());
     errno = reason;

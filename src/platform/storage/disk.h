@@ -10,7 +10,7 @@ namespace engine::disk {
 /// The first `limit` bytes of a regular file.
 std::optional<std::string> read(const std::string& path, std::size_t limit = std::string::npos);
 
-/// Writes under a temporary name, syncs and renames, making the folders on the way.
+/// Writes under a temporary name, syncs and renames, making the folders on the way, then syncs the folder.
 /// On failure the old file is untouched and `errno` says why.
 bool write(const std::string& path, std::string_view bytes);
 

@@ -26,6 +26,9 @@ bool printFailure(const Path& path) {
     return false;
 }
 
+/// Enough for a file that is damaged at every start for years.
+constexpr int kMostCopiesAside = 1000;
+
 }  // namespace
 
 std::optional<std::string> Files::locate(const Path& path) const {
@@ -62,13 +65,32 @@ std::optional<std::string> Files::readRequired(const Path& path, std::size_t lim
 
 bool Files::write(const Path& path, std::string_view bytes) const {
     const auto location = locateWritable(path);
-    return (location && disk::write(*location, bytes)) || printFailure(path);
+    if (location && disk::write(*location, bytes)) {
+        failing_.erase(path.key());
+        return true;
+    }
+    const int reason = errno;
+    if (!failing_.insert(path.key()).second) return false;
+    errno = reason;
+    return printFailure(path);
 }
 
 bool Files::rename(const Path& from, const Path& to) const {
     const auto source = locateWritable(from);
     const auto target = locateWritable(to);
     return (source && target && std::rename(source->c_str(), target->c_str()) == 0) || printFailure(from);
+}
+
+std::optional<Path> Files::moveAside(const Path& path) const {
+    for (int copy = 1; copy <= kMostCopiesAside; ++copy) {
+        const Path aside{path.name + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), path.directory};
+        if (exists(aside)) continue;
+        if (!rename(path, aside)) return std::nullopt;
+        print(path.name + " cannot be used and was moved aside as " + aside.name);
+        return aside;
+    }
+    print(path.name + " cannot be used, nor moved aside");
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,14 +31,19 @@ public:
     /// As `read`, for a file that ought to be there: its absence is reported as a broken file.
     std::optional<std::string> readRequired(const Path& path, std::size_t limit = std::string::npos) const;
 
-    /// All or nothing. A failure is printed.
+    /// All or nothing. A failure is printed once, until a write to that file succeeds again.
     bool write(const Path& path, std::string_view bytes) const;
     bool rename(const Path& from, const Path& to) const;
+    /// For a file that cannot be used: renames it to the first of NAME.damaged, NAME.damaged2, ... that is not
+    /// taken, says so, and gives that name.
+    std::optional<Path> moveAside(const Path& path) const;
 
 private:
     std::optional<std::string> locateWritable(const Path& path) const;
 
     Directories directories_;
+    /// The keys of the files whose last write failed.
+    mutable std::set<std::string> failing_;
 };
 
 inline Files& files() { return Files::instance(); }
