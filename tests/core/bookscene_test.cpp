@@ -153,6 +153,8 @@ TEST_F(BookScenes, ActionStringsRunInOrderOnTheirTargets) {
     EXPECT_TRUE(wasPrinted("Item han no transition with id\tdown"));
     awaitScene(scenename::kActivities);
     EXPECT_FALSE(gBookManager->getCurrentSceneName());
+    EXPECT_EQ(gBookManager->pSceneId, "one") << "leaving for the board forgets only the type";
+    EXPECT_EQ(gBookManager->pSceneType, "");
 }
 
 TEST_F(BookScenes, SequencesLoopPauseAndStop) {
@@ -287,6 +289,11 @@ TEST_F(BookScenes, ALastPageStartIsScrolledThereAndEntersIt) {
     awaitScene(scenename::kBookScene);
     EXPECT_EQ(heard(), "b");
     EXPECT_EQ(scene().scrollState.scroll, 2664);
+    EXPECT_EQ(actions().pBookScene.get(), &scene());
+    EXPECT_EQ(scene().pagesManager()->pBookScene.get(), &scene());
+    EXPECT_EQ(scene().pagesManager()->pTriggersManager, scene().getActionsManager());
+    EXPECT_EQ(scene().layers().front()->pParentScene.get(), &scene());
+    EXPECT_EQ(scene().layers().front()->pType, "layer");
     const Group& layer = *scene().layers().front()->pDisplayGroup;
     EXPECT_EQ(layer.position(), (designOrigin() - Vec2{2664, 0}));
     scene().moveScene(-1332);
@@ -398,6 +405,7 @@ TEST_F(BookScenes, TheBookManagerTellsOfItsBookStepsThroughItsScenesAndSavesIt) 
         EXPECT_EQ((book.*go)(), atTheEnd) << "to " << current;
         wait(1s);
         EXPECT_EQ(book.getCurrentSceneName(), current);
+        EXPECT_EQ(book.pSceneId + " " + book.pSceneType, current + " bookscene");
         EXPECT_EQ(book.isCurrentSceneBrowsable(), current == "one");
         EXPECT_EQ(audio().isPlaying(SoundManager::kMusicChannel), atTheEnd || go == &BookManager::gotoPreviousScene)
             << "going on stops the music, going back keeps it";

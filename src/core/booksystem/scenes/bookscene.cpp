@@ -17,7 +17,7 @@ void BookScene::create() {
     pContent = own<EventSource>();
     pContent->pId = pSceneXML.text("id");
     pContent->setDisplayGroup(view().add<Group>());
-    pActionsManager = pContent->own<ActionsManager>();
+    pActionsManager = pContent->own<ActionsManager>(this);
     pActionsManager->addItem(*pContent);
 
     buildScene();
@@ -31,12 +31,12 @@ void BookScene::create() {
 void BookScene::buildScene() {
     pActionsManager->addActionsOf(*pContent, pSceneXML);
     pPagesManager = pContent->own<PagesManager>();
-    pPagesManager->build(pSceneXML.child("pages"), *pActionsManager);
+    pPagesManager->build(pSceneXML.child("pages"), *pActionsManager, this);
     preloadSounds(pSceneXML.child("preloading"));
 
     Group& group = *pContent->pDisplayGroup;
     for (const Xml& element : pSceneXML.child("layers").children("layer")) {
-        SceneLayer& layer = *pLayers.emplace_back(pContent->own<SceneLayer>(group));
+        SceneLayer& layer = *pLayers.emplace_back(pContent->own<SceneLayer>(group, this));
         layer.build(element, pContent->pId, pActionsManager.get(), gBookManager->pResourcesPath,
                     gBookManager->pBasePath);
         if (element.flag("istext")) layer.pDisplayGroup->isVisible = gConfig->getTextOn();

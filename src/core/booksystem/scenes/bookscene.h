@@ -17,6 +17,7 @@ class BookScene : public Scene {
 public:
     const std::vector<Ref<SceneLayer>>& layers() const { return pLayers; }
     Ref<ActionsManager> getActionsManager() const { return pActionsManager; }
+    const Ref<PagesManager>& pagesManager() const { return pPagesManager; }
 
     /// Scrolls every layer sideways by `delta` times its `deep`, and puts it where the tilt takes it.
     void moveScene(float delta);
