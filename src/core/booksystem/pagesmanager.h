@@ -27,6 +27,7 @@ public:
     void build(const Xml& pages, ActionsManager& actions, const Ref<BookScene>& bookScene = {});
 
     Ref<Page> currentPage() const { return pCurrentPage < pPages.size() ? pPages[pCurrentPage] : Ref<Page>{}; }
+    std::size_t pageCount() const { return pPages.size(); }
     std::optional<PageBounds> getCurrentBounds() const;
     Ref<Page> getPageById(const std::string& id) const;
     /// Pages turn only a whole page at a time.
