@@ -153,6 +153,8 @@ TEST_F(BookScenes, ActionStringsRunInOrderOnTheirTargets) {
     EXPECT_TRUE(wasPrinted("Item han no transition with id\tdown"));
     awaitScene(scenename::kActivities);
     EXPECT_FALSE(gBookManager->getCurrentSceneName());
+    EXPECT_EQ(gBookManager->pSceneId, "one") << "leaving for the board forgets only the type";
+    EXPECT_EQ(gBookManager->pSceneType, "");
 }
 
 TEST_F(BookScenes, SequencesLoopPauseAndStop) {
@@ -287,11 +289,91 @@ TEST_F(BookScenes, ALastPageStartIsScrolledThereAndEntersIt) {
     awaitScene(scenename::kBookScene);
     EXPECT_EQ(heard(), "b");
     EXPECT_EQ(scene().scrollState.scroll, 2664);
+    EXPECT_EQ(actions().pBookScene.get(), &scene());
+    EXPECT_EQ(scene().pagesManager()->pBookScene.get(), &scene());
+    EXPECT_EQ(scene().pagesManager()->pTriggersManager, scene().getActionsManager());
+    EXPECT_EQ(scene().layers().front()->pParentScene.get(), &scene());
+    EXPECT_EQ(scene().layers().front()->pType, "layer");
     const Group& layer = *scene().layers().front()->pDisplayGroup;
     EXPECT_EQ(layer.position(), (designOrigin() - Vec2{2664, 0}));
     scene().moveScene(-1332);
     step();
     EXPECT_EQ(layer.position(), (designOrigin() - Vec2{1332, 0}));
+}
+
+TEST_F(BookScenes, AQuickFingerFlingsThePagesAndPastTheEndsTheScenes) {
+    addResource("books/test/scenes.xml", R"(<book id="test"><scenes><scene id="one" type="bookscene">
+        <pages><page id="p1" bound1="0"/><page id="p2" bound1="1332"/><page id="p3" bound1="2664"/></pages>
+        <layers><layer deep="1">)" + picture("tree", R"(left="666" top="480")") +
+                                             R"(</layer></layers></scene>
+        <scene id="two" type="bookscene"/></scenes></book>)");
+    gBookManager->loadBook("test");
+    gBookManager->gotoScene("one");
+    awaitScene(scenename::kBookScene);
+    std::string turns;
+    for (const char* id : {"p1", "p2", "p3"}) {
+        Page& page = *scene().pagesManager()->getPageById(id);
+        page.events.connect(scene(),
+                            [&](const ItemEvent& event) { turns += event.name + " " + event.page->pId + ";"; });
+    }
+    // Moves the finger by these amounts frame by frame, then lifts it.
+    const auto drag = [&](const std::vector<float>& moves) {
+        float x = 600;
+        scene().handleTouch({TouchPhase::Began, {x, 400}});
+        for (const float move : moves) {
+            scene().handleTouch({TouchPhase::Moved, {x += move, 400}});
+            step();
+        }
+        scene().handleTouch({TouchPhase::Ended, {x, 400}});
+    };
+    std::vector<float> stopsBeforeLifting(11, 0);
+    stopsBeforeLifting[0] = stopsBeforeLifting[1] = -100;
+    struct Fling {
+        std::vector<float> moves;
+        std::string page;
+        std::string turns;
+        float seconds;
+    };
+    // A finger's moves, the page current after them, the page events that they fire and how long the scroll runs.
+    const std::vector<Fling> flings{
+        {{-30, -30, -30}, "p2", "leavePage p1;enterPage p2;", 2 * 1332 / 1400.f},
+        {{100, 100}, "p1", "leavePage p2;enterPage p1;", 2 * 1332 / 2000.f},
+        {{-5, -15, -5}, "p1", "", 0},
+        {stopsBeforeLifting, "p1", "", 0},
+        {{100}, "p1", "", 0},
+        {{-100}, "p2", "leavePage p1;enterPage p2;", 2 * 1332 / 2000.f},
+        {{-100}, "p3", "leavePage p2;enterPage p3;", 2 * 1332 / 2000.f},
+        {{-100}, "p3", "", 0},
+    };
+    const Group& layer = *scene().layers().front()->pDisplayGroup;
+    for (const auto& [moves, page, expectedTurns, seconds] : flings) {
+        drag(moves);
+        const float start = scene().scrollState.scroll;
+        int frames = 0;
+        for (; scene().scrollState.acceleration != 0 && frames < 100; ++frames) {
+            EXPECT_FALSE(actions().pTouchActionsEnabled);
+            if (frames == static_cast<int>(seconds * kFramesPerSecond / 2)) {
+                EXPECT_NEAR(std::abs(scene().scrollState.scroll - start), 0.75 * 1332, 40) << "slowing down evenly";
+            }
+            step();
+        }
+        EXPECT_NEAR(frames, seconds * kFramesPerSecond, 1) << page;
+        EXPECT_TRUE(actions().pTouchActionsEnabled);
+        EXPECT_EQ(std::exchange(turns, ""), expectedTurns);
+        const Page& current = *scene().pagesManager()->currentPage();
+        EXPECT_EQ(current.pId, page);
+        EXPECT_EQ(scene().scrollState.scroll, *current.leftbound);
+        EXPECT_NEAR(layer.x, designOrigin().x - *current.leftbound, 0.01) << page;
+    }
+
+    scene().flingsLeaveAtTheEnds = true;
+    drag({-100});
+    awaitScene(scenename::kBookScene);
+    EXPECT_EQ(gBookManager->getCurrentSceneName(), "two");
+    scene().flingsLeaveAtTheEnds = true;
+    drag({100});
+    awaitScene(scenename::kBookScene);
+    EXPECT_EQ(gBookManager->getCurrentSceneName(), "one");
 }
 
 TEST_F(BookScenes, ActionsCanBeWrittenBackRemovedAndTheirTouchesSwitchedOff) {
@@ -398,6 +480,7 @@ TEST_F(BookScenes, TheBookManagerTellsOfItsBookStepsThroughItsScenesAndSavesIt) 
         EXPECT_EQ((book.*go)(), atTheEnd) << "to " << current;
         wait(1s);
         EXPECT_EQ(book.getCurrentSceneName(), current);
+        EXPECT_EQ(book.pSceneId + " " + book.pSceneType, current + " bookscene");
         EXPECT_EQ(book.isCurrentSceneBrowsable(), current == "one");
         EXPECT_EQ(audio().isPlaying(SoundManager::kMusicChannel), atTheEnd || go == &BookManager::gotoPreviousScene)
             << "going on stops the music, going back keeps it";

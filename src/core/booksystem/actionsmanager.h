@@ -8,6 +8,8 @@
 
 namespace lumka {
 
+class BookScene;
+
 /// What an editing tool hears as a sequence comes to a task.
 struct SequenceStep {
     Xml sequence;
@@ -19,6 +21,11 @@ struct SequenceStep {
 
 class ActionsManager : public Owner {
 public:
+    explicit ActionsManager(const Ref<BookScene>& bookScene = {}) : pBookScene(bookScene) {}
+
+    /// The scene that made it; empty outside a book scene.
+    Ref<BookScene> pBookScene;
+
     /// Makes it a target that id lists can name. Of two with one id, the first counts.
     void addItem(EventSource& item) { pItems.emplace_back(&item); }
     Ref<EventSource> getItemById(const std::string& id) const;

@@ -85,6 +85,8 @@ bool BookManager::gotoScene(const std::string& id, bool forceNotEdition, const s
         return false;
     }
     pCurrentScene = static_cast<std::size_t>(std::ranges::find(pScenes, scene) - pScenes.begin());
+    pSceneId = id;
+    pSceneType = scene.text("type");
     auto params = std::make_shared<BookSceneParams>();
     params->sceneXML = scene;
     params->book = *this;
@@ -96,6 +98,7 @@ bool BookManager::gotoScene(const std::string& id, bool forceNotEdition, const s
 
 void BookManager::startReading() {
     pCurrentScene.reset();
+    pSceneType.clear();
     audio().stopAll();
     fadeToBoard(gBackTo.bookId, kRelayFade);
 }

@@ -51,6 +51,8 @@ public:
     Xml pBookXML;
     std::string pAuthor;
     Xml pTitle, pDescription, pCollection;
+    /// Of the scene last gone to. Leaving for the board forgets the type, not the id.
+    std::string pSceneId, pSceneType;
 
 private:
     /// Makes the scene at that position current and goes to it.

@@ -2,7 +2,9 @@
 
 namespace lumka {
 
-void PagesManager::build(const Xml& pages, ActionsManager& actions) {
+void PagesManager::build(const Xml& pages, ActionsManager& actions, const Ref<BookScene>& bookScene) {
+    pBookScene = bookScene;
+    pTriggersManager = &actions;
     for (const Xml& element : pages.children("page")) createPage(element, static_cast<int>(pPages.size()) + 1, actions);
 }
 

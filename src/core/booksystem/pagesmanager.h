@@ -5,6 +5,8 @@
 
 namespace lumka {
 
+class BookScene;
+
 struct Page : EventSource {
     /// From 1.
     int number = 0;
@@ -22,9 +24,10 @@ struct PageBounds {
 class PagesManager : public Owner {
 public:
     /// The first page, if there is one, becomes current.
-    void build(const Xml& pages, ActionsManager& actions);
+    void build(const Xml& pages, ActionsManager& actions, const Ref<BookScene>& bookScene = {});
 
     Ref<Page> currentPage() const { return pCurrentPage < pPages.size() ? pPages[pCurrentPage] : Ref<Page>{}; }
+    std::size_t pageCount() const { return pPages.size(); }
     std::optional<PageBounds> getCurrentBounds() const;
     Ref<Page> getPageById(const std::string& id) const;
     /// Pages turn only a whole page at a time.
@@ -37,6 +40,10 @@ public:
     float nextPage() { return turnTo(pCurrentPage + 1); }
     float previousPage() { return pCurrentPage == 0 ? 0 : turnTo(pCurrentPage - 1); }
     float lastPage() { return pPages.empty() ? 0 : turnTo(pPages.size() - 1); }
+
+    Ref<BookScene> pBookScene;
+    /// The scene's actions manager, which wires the pages' actions.
+    Ref<ActionsManager> pTriggersManager;
 
 private:
     void createPage(const Xml& element, int number, ActionsManager& actions);

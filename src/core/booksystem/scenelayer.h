@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/sceneitem.h"
+#include "platform/scene/scene.h"
 
 namespace lumka {
 
@@ -19,7 +20,10 @@ struct TiltState {
 /// Its group is centred so that its items' positions are design coordinates.
 class SceneLayer : public EventSource {
 public:
-    explicit SceneLayer(Group& parent) { setDisplayGroup(parent.add<Group>()); }
+    /// Its group goes into `parent`. The scene is only kept, for whoever asks.
+    explicit SceneLayer(Group& parent, const Ref<Scene>& parentScene = {}) : pParentScene(parentScene) {
+        setDisplayGroup(parent.add<Group>());
+    }
 
     /// Without an actions manager the items' action strings are ignored.
     Ref<Group> build(const Xml& layer, const std::string& sceneId, ActionsManager* actions,
@@ -44,6 +48,9 @@ public:
 
     Xml pItemXML;
     std::string pSceneId;
+    /// Empty outside a scene, and once that scene is gone.
+    Ref<Scene> pParentScene;
+    const std::string pType = "layer";
     /// Each before its nested items.
     std::vector<Ref<SceneItem>> pItems;
 
