@@ -19,17 +19,23 @@ Countdown::Countdown() {
 }
 
 void Countdown::start(Millis time) {
-    reset();
-    pStep = onFrame([this, time, began = gameClock().now()] {
-        const Millis elapsed = gameClock().now() - began;
-        const bool full = hasCome(time, elapsed);
-        fillTo(full ? kFullTurn : static_cast<int>(kFullTurn * (elapsed / time)));
-        if (full) pStep.cancel();
+    reset(time);
+    pActive = true;
+    pStep = onFrame([this, began = gameClock().now()] {
+        pCurrentTime = gameClock().now() - began;
+        const bool full = hasCome(pTotalTime, pCurrentTime);
+        fillTo(full ? kFullTurn : static_cast<int>(kFullTurn * (pCurrentTime / pTotalTime)));
+        if (!full) return;
+        pStep.cancel();
+        pActive = false;
     });
 }
 
-void Countdown::reset() {
+void Countdown::reset(Millis time) {
     pStep.cancel();
+    pActive = false;
+    pCurrentTime = {};
+    pTotalTime = time;
     fillTo(0);
 }
 

@@ -12,10 +12,14 @@ public:
     Countdown();
 
     void start(Millis time);
-    /// Empties it and stops it.
-    void reset();
+    /// Empties it and stops it; from now on a full dial stands for `time`.
+    void reset(Millis time = 1000ms);
     /// How much of the dial is filled, from 0 to 360.
     int degrees() const { return pDegrees; }
+
+    bool pActive = false;
+    Millis pCurrentTime{};
+    Millis pTotalTime = 1000ms;
 
 private:
     void fillTo(int degrees);

@@ -7,6 +7,7 @@
 #include "core/usersmanagement/usersmanager.h"
 #include "platform/audio/audio.h"
 #include "platform/display/image.h"
+#include "platform/motion/clock.h"
 
 namespace lumka {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr int kMostCoins = 10;
 constexpr Millis kCoinStagger = 50ms;
 constexpr float kCoinScale = 1.3f;
+
+long long wholeSeconds() { return std::chrono::duration_cast<std::chrono::seconds>(gameClock().now()).count(); }
 
 std::string currentCoins() { return std::to_string(gUsersManager->getCurrentUserCoins()); }
 
@@ -37,6 +40,7 @@ Wallet::Wallet()
         *pScoreBar,
         {currentCoins(), {.font = kHeadingFont, .fontSize = 48, .width = 250, .color = kMagenta}, {-10, -5}});
     pScoreBar->swallowInput();
+    pTrashTimer = every(1000ms, [this] { emptyTrash(); });
     show();
 }
 
@@ -45,7 +49,7 @@ void Wallet::show() { pScoreBar->isVisible = !gConfig->isFreeOem(); }
 void Wallet::addCoins(int amount, Vec2 position, RewardStyle style) {
     pScoreBar->cancelTweens();
     gUsersManager->addCoinsToCurrentUser(amount);
-    burstStars(stage(), position)->setScale(style.scale);
+    addStars(position, style.scale);
     if (!style.mute) audio().play(pAddSound);
     if (gConfig->isFreeOem()) return;
 
@@ -101,7 +105,21 @@ void Wallet::receiveCoin(bool mute) {
     pScoreBar->setScale(0.9f);
     pText->changeText(currentCoins());
     if (!mute) audio().play(pCollectSound);
-    burstStars(stage(), pScoreBar->position());
+    addStars(pScoreBar->position(), 1);
+}
+
+void Wallet::addStars(Vec2 position, float scale) {
+    const auto stars = burstStars(stage(), position);
+    stars->setScale(scale);
+    pEmitterTrash.push_back({stars, wholeSeconds()});
+}
+
+void Wallet::emptyTrash() {
+    std::erase_if(pEmitterTrash, [now = wholeSeconds()](const Trash& trash) {
+        if (now - trash.second <= 5) return false;
+        trash.emitter.destroy();
+        return true;
+    });
 }
 
 }  // namespace lumka

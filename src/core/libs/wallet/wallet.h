@@ -4,6 +4,7 @@
 #include "core/display/advancedtext.h"
 #include "core/display/spineobject.h"
 #include "platform/audio/sound.h"
+#include "platform/particles/emitter.h"
 
 namespace lumka {
 
@@ -30,11 +31,22 @@ public:
 
     /// Credits the user at once, and plays the reward at a point on screen.
     void addCoins(int amount, Vec2 position, RewardStyle style = {});
+    /// Removes the rewards' star bursts made more than five seconds ago that are still there.
+    void emptyTrash();
+
+    struct Trash {
+        Ref<Emitter> emitter;
+        /// When it was made, in whole seconds.
+        long long second;
+    };
 
     Ref<Group> pScoreBar;
     Ref<AdvancedText> pText;
+    std::vector<Trash> pEmitterTrash;
 
 private:
+    void addStars(Vec2 position, float scale);
+
     void showAmount(int amount, Vec2 position);
     void flyCoin(Vec2 from, Millis stagger, const RewardStyle& style);
     void receiveCoin(bool mute);
@@ -42,6 +54,7 @@ private:
     Ref<SpineObject> pCoinIcon;
     SoundPtr pCollectSound;
     SoundPtr pAddSound;
+    Handle pTrashTimer;
 };
 
 inline Wallet* gWallet = nullptr;

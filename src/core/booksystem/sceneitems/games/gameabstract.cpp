@@ -74,7 +74,7 @@ void GameAbstract::loadSoundHandlers() {
 }
 
 void GameAbstract::startGame(int level, bool noAnalytics) {
-    pLevel = level;
+    setLevel(level);
     getXMLPuzzles();
     dispatchStartGameEvent();
     pCoins = 0;

@@ -15,8 +15,11 @@ class GameAbstract : public SceneItem, public Playable {
 public:
     static constexpr Millis kAnswerDelay = 2500ms;
 
+    /// At level 1.
+    void startGame() { startGame(1); }
     void startGame(int level) override { startGame(level, false); }
     void startGame(int level, bool noAnalytics);
+    void setLevel(int level = 1) { pLevel = level; }
 
     /// The game box: its top left corner is the origin of the game's positions, whatever it comes to hold.
     Ref<Group> pGameGroup;
