@@ -2,6 +2,8 @@
 #include <thread>
 
 #include "core/ads/adnetwork.h"
+#include "core/ads/networkadsmanager.h"
+#include "core/ads/oemmanager.h"
 #include "core/libs/crossselling/applist.h"
 #include "core/libs/crossselling/moreappsbutton.h"
 #include "core/navigation.h"
@@ -113,6 +115,11 @@ TEST_F(StoreEdition, InterstitialsKeepTheirGapAndOnlyAWatchedVideoPays) {
     ask(AdType::RewardedVideo, "video");
     EXPECT_EQ(network->shown, "due video ");
     EXPECT_EQ(continued, 5);
+    auto& manager = dynamic_cast<NetworkAdsManager&>(*gAdsManager);
+    EXPECT_FALSE(manager.pTimesUp) << "the gap begins again when an interstitial closes";
+    EXPECT_TRUE(manager.pTimesUpCrossProm);
+    manager.restartTimerCrossProm();
+    EXPECT_FALSE(manager.pTimesUpCrossProm);
 
     for (const AdPhase phase : {AdPhase::PlaybackBegan, AdPhase::Hidden, AdPhase::Closed})
         network->listener({phase, AdType::RewardedVideo});
@@ -230,6 +237,10 @@ TEST_F(StoreEdition, TheShippedEditionMakesNoRequestAtAll) {
     gotoScene(kMainMenu);
     wait(1s);
     EXPECT_FALSE(busy);
+    auto& manager = dynamic_cast<OemManager&>(*gAdsManager);
+    manager.init();
+    manager.hide();
+    EXPECT_TRUE(wasPrinted("[OEM ADS MANAGER] - INIT"));
 }
 
 }  // namespace

@@ -39,8 +39,10 @@ void MoreAppsButton::onButtonTouch(const Touch& touch) {
     if (press == Press::Down) pTimer2.cancel();
     if (press != Press::Up) return;
     playTapSound();
-    pTimer2 = after(200ms, [] { scenes().showOverlay(scenename::kMoreAppsPopup); });
+    pTimer2 = after(200ms, doAction);
 }
+
+void MoreAppsButton::doAction() { scenes().showOverlay(scenename::kMoreAppsPopup); }
 
 void MoreAppsButton::fetchNextIcon() {
     const Xml& app = pBannersXML[pBannerIndex++ % pBannersXML.size()];
@@ -57,7 +59,7 @@ void MoreAppsButton::showIcon(const std::string& file) {
     pIcon = add<Image>(Path{file, Directory::Temporary}, Size{119, 119});
     pIcon->setMask(kCommonFolder + "moreappsmask.png");
     pIcon->toBack();
-    after(2000ms, [this] { fetchNextIcon(); });
+    pTimer = after(2000ms, [this] { fetchNextIcon(); });
 }
 
 }  // namespace lumka

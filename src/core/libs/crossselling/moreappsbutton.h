@@ -13,6 +13,9 @@ public:
     static Ref<MoreAppsButton> create(Group& layout);
     MoreAppsButton();
 
+    /// Opens the list of the other apps at once.
+    static void doAction();
+
     Ref<Image> pIcon;
 
 private:
@@ -22,6 +25,8 @@ private:
 
     std::vector<Xml> pBannersXML;
     std::size_t pBannerIndex = 0;
+    /// The next icon.
+    Handle pTimer;
     /// The pending opening of the popup.
     Handle pTimer2;
 };
