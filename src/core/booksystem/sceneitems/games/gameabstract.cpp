@@ -104,7 +104,7 @@ void GameAbstract::getXMLPuzzles() {
     if (pXMLPuzzles.size() > 1)
         std::erase_if(pXMLPuzzles, [this](const Xml& puzzle) { return puzzle.integer("level", 1) != pLevel; });
     if (pItemXML.text("random") == "1") pXMLPuzzles = unsortTable(pXMLPuzzles);
-    pPuzzlesDealt = 0;
+    pIndex = 0;
 }
 
 void GameAbstract::onTouchPlayButton(const Touch& touch) {
@@ -118,7 +118,7 @@ void GameAbstract::onTouchPlayButton(const Touch& touch) {
 
 void GameAbstract::beforeNextIteration() {
     ++pIteration;
-    pCurrentPuzzle = pXMLPuzzles.empty() ? Xml{} : pXMLPuzzles[pPuzzlesDealt++ % pXMLPuzzles.size()];
+    pCurrentPuzzle = pXMLPuzzles.empty() ? Xml{} : pXMLPuzzles[pIndex++ % pXMLPuzzles.size()];
 }
 
 void GameAbstract::goodAnswer(Millis delay) {

@@ -89,7 +89,8 @@ private:
     void flash(Color color, float peakAlpha);
 
     std::map<std::string, SoundPtr> pSoundHandlers;
-    std::size_t pPuzzlesDealt = 0;
+    /// How many puzzles have been dealt: the next is the one after, going round.
+    std::size_t pIndex = 0;
 };
 
 }  // namespace lumka
