@@ -1,6 +1,7 @@
 // Something that action strings can name: a book's scene, one of its pages, or an item.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/namespace.h"
@@ -11,6 +12,9 @@ namespace lumka {
 /// 0 coins is a defeat.
 struct GameResult {
     int coins = 0;
+    /// What a game may tell about itself; nothing in the app reads them.
+    std::optional<bool> hasLevels;
+    std::optional<bool> hasReward;
 };
 
 struct GameProgress {

@@ -174,7 +174,7 @@ void CannonShooterGame::checkGameEnd() {
         dispatchEvent({"gameIterationOK"});
         pTimer = after(5000ms, [this] { nextIteration(); });
     } else {
-        pTimer = after(2500ms, [this] { dispatchGameCompleted({}); });
+        pTimer = after(2500ms, [this] { dispatchGameCompleted({.hasLevels = false}); });
     }
 }
 
