@@ -126,6 +126,11 @@ TEST_F(GameBase, ThePlayButtonHoldsTheFirstRoundAndPlayingAgainStartsAfresh) {
     }
     game->setLevel();
     EXPECT_EQ(game->pLevel, 1);
+
+    const Ref<Group> box = game->pGameGroup;
+    game->afterDestroy();
+    EXPECT_FALSE(game);
+    EXPECT_FALSE(box);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/namespace.h"
 #include "platform/display/group.h"
+#include "platform/display/image.h"
 #include "platform/display/shapes.h"
 
 namespace lumka {
@@ -20,11 +21,16 @@ public:
     bool pActive = false;
     Millis pCurrentTime{};
     Millis pTotalTime = 1000ms;
+    Ref<Image> pFrontImage;
+    /// The filled part, drawn anew every frame.
+    Ref<Group> pColorCircle;
+    /// The clock at the last frame.
+    Millis pLastTime{};
+    float pDegreesPerMillisecond = 10;
 
 private:
     void fillTo(int degrees);
 
-    Ref<Group> pSector;
     Handle pStep;
     int pDegrees = 0;
 };

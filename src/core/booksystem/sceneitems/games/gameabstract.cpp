@@ -165,6 +165,13 @@ void GameAbstract::reward(int coins, Vec2 contentPosition) {
     gWallet->addCoins(coins, contentPosition);
 }
 
+void GameAbstract::afterDestroy() {
+    destroyInstructions();
+    pTimer.cancel();
+    pSoundHandlers.clear();
+    pDisplayGroup.destroy();
+}
+
 SoundPtr GameAbstract::sound(const std::string& id) const {
     const auto found = pSoundHandlers.find(id);
     return found == pSoundHandlers.end() ? nullptr : found->second;

@@ -20,6 +20,8 @@ public:
     void startGame(int level) override { startGame(level, false); }
     void startGame(int level, bool noAnalytics);
     void setLevel(int level = 1) { pLevel = level; }
+    /// Tears the game down at once: its hint, its pending step, its sounds and its nodes, and with them the game.
+    void afterDestroy();
 
     /// The game box: its top left corner is the origin of the game's positions, whatever it comes to hold.
     Ref<Group> pGameGroup;
