@@ -97,6 +97,7 @@ void CannonShooterGame::fire(Vec2 pull) {
 }
 
 void CannonShooterGame::enterFrame() {
+    if (pState != State::Shooting || !pScenery->isDragged()) updateRubbers();
     if (pState == State::Shooting) {
         pScenery->drift();
     } else if (pState == State::Shoot) {
@@ -156,13 +157,24 @@ void CannonShooterGame::checkEnemyOutOfBounds() {
 void CannonShooterGame::kill(Ref<Node> enemy) {
     if (!removeItem(pEnemiesItems, enemy)) return;
     playVariant("death");
-    enemy->after(300ms, [this, enemy] {
-        newEmitter(*pBulletGroup, resource(pItemXML.child("enemyparticles").value()), enemy->position())
-            ->removeWhenSpent();
-        playSound("enemyexplosion");
-        enemy.destroy();
-    });
+    enemy->after(300ms, [this, enemy] { destroyEnemy(*enemy); });
     checkGameEnd();
+}
+
+void CannonShooterGame::destroyEnemy(Node& enemy) {
+    newEmitter(*pBulletGroup, resource(pItemXML.child("enemyparticles").value()), enemy.position())->removeWhenSpent();
+    playSound("enemyexplosion");
+    enemy.destroy();
+}
+
+void CannonShooterGame::updateRubbers() {
+    if (pBullet) pBullet->toFront();
+    updateZIndex();
+}
+
+void CannonShooterGame::updateZIndex() {
+    for (const Ref<Image>& image : pFrontGroup) image->toFront();
+    if (pRestartButton) pRestartButton->toFront();
 }
 
 void CannonShooterGame::checkGameEnd() {

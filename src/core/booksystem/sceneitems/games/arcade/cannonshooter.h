@@ -56,6 +56,11 @@ private:
     void checkEnemyOutOfBounds();
     /// Does nothing to a block, or to an enemy that is already dying.
     void kill(Ref<Node> enemy);
+    /// Its burst, once its death has been heard.
+    void destroyEnemy(Node& enemy);
+    /// Keeps the ball in front of the world, and the front scenery in front of all.
+    void updateRubbers();
+    void updateZIndex();
     void checkGameEnd();
     void playVariant(const std::string& id) const;
 
