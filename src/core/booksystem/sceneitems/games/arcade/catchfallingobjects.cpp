@@ -68,14 +68,15 @@ Ref<Group> CatchFallingObjects::build(const ItemSource& source) {
     buildScore();
 
     input().accelerometer.setInterval(kTiltsPerSecond);
-    input().accelerometer.tilted.connect(pRunning, [this](const Tilt& tilt) { onAccelerometer(tilt); });
+    pAccelerometerCallback =
+        input().accelerometer.tilted.connect(pRunning, [this](const Tilt& tilt) { onAccelerometer(tilt); });
     if (device().facts.isSimulator) {
         pBucket->onTouch([this](const Touch& touch) {
             onBucketTouch(touch);
             return true;
         });
     }
-    pRunning.every(1s, [this] { updateTime(); });
+    pStopWatchTimer = pRunning.every(1s, [this] { updateTime(); });
     if (pBlackBg) {
         pBlackBg->setPosition(kDesignCentre);
         pBlackBg->toFront();

@@ -24,6 +24,9 @@ public:
     std::vector<Ball> pBalls;
     std::vector<Ref<Image>> pConstructionItems;
     Ref<SimpleText> pTimeLabel;
+    /// Both end with a pause.
+    Handle pAccelerometerCallback;
+    Handle pStopWatchTimer;
 
 private:
     struct BucketBox {
