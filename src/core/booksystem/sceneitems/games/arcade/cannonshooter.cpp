@@ -40,8 +40,8 @@ void CannonShooterGame::customStartGame() {
     nextIteration();
 }
 
-void CannonShooterGame::nextIteration() {
-    beforeNextIteration();
+void CannonShooterGame::nextIteration(bool retry) {
+    if (!retry) beforeNextIteration();
     buildConstruction();
 }
 
@@ -52,7 +52,7 @@ void CannonShooterGame::restartLevel() {
     playTapSound();
     pState = State::GameFinished;
     pTimer.cancel();
-    buildConstruction();
+    nextIteration(true);
 }
 
 void CannonShooterGame::resetBullet() {

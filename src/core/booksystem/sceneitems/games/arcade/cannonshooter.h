@@ -35,7 +35,9 @@ public:
 
 private:
     void customStartGame() override;
-    void nextIteration() override;
+    void nextIteration() override { nextIteration(false); }
+    /// The next construction, or the same again.
+    void nextIteration(bool retry);
 
     // Setting up, in cannonshooterbuild.cpp.
     void buildSceneryItem(const Xml& element);
