@@ -25,7 +25,6 @@ constexpr float kDeadlyForce = 30;
 constexpr Millis kFlightTime = 4000ms;
 constexpr Millis kSettleTime = 1000ms;
 constexpr Millis kPauseTime = 1500ms;
-constexpr int kSoundVariants = 2;
 
 }  // namespace
 
@@ -119,7 +118,9 @@ void CannonShooterGame::restartIn(Millis time) {
 void CannonShooterGame::pauseBeforeNextShot() {
     pState = State::Paused;
     for (const Ref<Node>& enemy : pEnemiesItems)
-        enemy->after(100ms, [this, afraid = pIsStrongCrash] { playVariant(afraid ? "fear" : "laugh"); });
+        enemy->after(100ms, [this, afraid = pIsStrongCrash] {
+            playVariant(afraid ? "fear" : "laugh", afraid ? pFearAudios : pLaughAudios);
+        });
     pIsStrongCrash = false;
     pTimer = after(kPauseTime, [this] {
         resetBullet();
@@ -156,7 +157,7 @@ void CannonShooterGame::checkEnemyOutOfBounds() {
 
 void CannonShooterGame::kill(Ref<Node> enemy) {
     if (!removeItem(pEnemiesItems, enemy)) return;
-    playVariant("death");
+    playVariant("death", pDeathAudios);
     enemy->after(300ms, [this, enemy] { destroyEnemy(*enemy); });
     checkGameEnd();
 }
@@ -190,8 +191,8 @@ void CannonShooterGame::checkGameEnd() {
     }
 }
 
-void CannonShooterGame::playVariant(const std::string& id) const {
-    playSound(id + std::to_string(rng().between(1, kSoundVariants)));
+void CannonShooterGame::playVariant(const std::string& id, int variants) const {
+    playSound(id + std::to_string(rng().between(1, variants)));
 }
 
 }  // namespace lumka

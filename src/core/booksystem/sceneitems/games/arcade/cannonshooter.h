@@ -32,6 +32,10 @@ public:
     std::vector<Ref<Node>> pEnemiesItems;
     std::vector<Ref<Circle>> pArrows;
     float pTargetPosition = 0;
+    /// How many takes there are of each of the enemies' cries.
+    int pDeathAudios = 2;
+    int pLaughAudios = 2;
+    int pFearAudios = 2;
 
 private:
     void customStartGame() override;
@@ -64,7 +68,8 @@ private:
     void updateRubbers();
     void updateZIndex();
     void checkGameEnd();
-    void playVariant(const std::string& id) const;
+    /// One of the sounds `id` followed by 1 up to `variants`.
+    void playVariant(const std::string& id, int variants) const;
 
     Ref<Image> pBackCannon;
     std::vector<Ref<Image>> pFrontGroup;
