@@ -174,8 +174,10 @@ TEST_F(StoreEdition, TheButtonOpensTheListOfTheOtherApps) {
     tap(*banners[2]);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/sea"});
 
-    scenes().showOverlay(kMoreAppsPopup);
+    scenes().hideOverlay();
+    MoreAppsButton::doAction();
     EXPECT_TRUE(overlaySays("The farm game")) << "the second time it needs no request";
+    EXPECT_EQ(MoreAppsButton::create(stage(), 300, 400)->position(), (Vec2{300, 400}));
 }
 
 TEST_F(StoreEdition, AServerThatFailsLeavesAMessage) {

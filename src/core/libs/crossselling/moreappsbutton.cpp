@@ -11,11 +11,19 @@
 
 namespace lumka {
 
-Ref<MoreAppsButton> MoreAppsButton::create(Group& layout) {
+Ref<MoreAppsButton> MoreAppsButton::create(Group& layout, std::optional<float> x, std::optional<float> y) {
     if (gConfig->isOem() || gConfig->pDisableAds) return {};
     const auto button = layout.add<MoreAppsButton>();
-    fromDeviceLeft(*button, 80);
-    fromDeviceBottom(*button, 80);
+    if (x) {
+        button->x = *x;
+    } else {
+        fromDeviceLeft(*button, 80);
+    }
+    if (y) {
+        button->y = *y;
+    } else {
+        fromDeviceBottom(*button, 80);
+    }
     return button;
 }
 

@@ -1,6 +1,8 @@
 // The framed button that cycles through the icons of the maker's other apps and opens their list.
 #pragma once
 
+#include <optional>
+
 #include "core/libs/xmlnode.h"
 #include "platform/display/group.h"
 #include "platform/display/image.h"
@@ -9,8 +11,9 @@ namespace lumka {
 
 class MoreAppsButton : public Group {
 public:
-    /// In the bottom left corner of a layout, hidden until its first icon has arrived. Empty in editions without ads.
-    static Ref<MoreAppsButton> create(Group& layout);
+    /// Hidden until its first icon has arrived; by default in the bottom left corner of a layout. Empty in editions
+    /// without ads.
+    static Ref<MoreAppsButton> create(Group& layout, std::optional<float> x = {}, std::optional<float> y = {});
     MoreAppsButton();
 
     /// Opens the list of the other apps at once.
