@@ -30,11 +30,11 @@ void animate(Node& node, const Placement& target, Timing timing) {
 
 Wallet::Wallet()
     : pScoreBar(stage().addAt<Group>({170 + gWideScreenCorrection, 55})),
-      pCollectSound(loadSound(kFolder + "collectgem.mp3")),
-      pAddSound(loadSound(kFolder + "addgems.mp3")) {
+      pSoundHandlers{{"collectgem", loadSound(pResourceDirectory + "collectgem.mp3")},
+                     {"addgems", loadSound(pResourceDirectory + "addgems.mp3")}} {
     shareFateWith(*pScoreBar);
-    pScoreBar->add<Image>(kFolder + "walletbg_noshop.png", Size{266, 75});
-    pCoinIcon = newSpineObject(*pScoreBar, {.skeletonFile = kFolder + "coin.json", .position = {-120, 0}});
+    pScoreBar->add<Image>(pResourceDirectory + "walletbg_noshop.png", Size{266, 75});
+    pCoinIcon = newSpineObject(*pScoreBar, {.skeletonFile = pResourceDirectory + "coin.json", .position = {-120, 0}});
     if (pCoinIcon) pCoinIcon->setScale(0.95f);
     pText = newAdvancedText(
         *pScoreBar,
@@ -50,7 +50,7 @@ void Wallet::addCoins(int amount, Vec2 position, RewardStyle style) {
     pScoreBar->cancelTweens();
     gUsersManager->addCoinsToCurrentUser(amount);
     addStars(position, style.scale);
-    if (!style.mute) audio().play(pAddSound);
+    if (!style.mute) audio().play(pSoundHandlers.at("addgems"));
     if (gConfig->isFreeOem()) return;
 
     const int coins = style.burst ? std::min(amount, kMostCoins) : 1;
@@ -73,7 +73,7 @@ void Wallet::showAmount(int amount, Vec2 position) {
 }
 
 void Wallet::flyCoin(Vec2 from, Millis stagger, const RewardStyle& style) {
-    const auto coin = stage().addAt<Image>(from, kFolder + "coinicon.png", Size{75, 73});
+    const auto coin = stage().addAt<Image>(from, pResourceDirectory + "coinicon.png", Size{75, 73});
     const Vec2 bar = pScoreBar->position();
     const Millis flight = std::clamp<Millis>(Millis{0.7 * distance(from, bar)}, 350ms, 500ms);
     Millis takeOff = stagger;
@@ -104,7 +104,7 @@ void Wallet::receiveCoin(bool mute) {
     if (pCoinIcon) pCoinIcon->setAnimation(0, "idle", false);
     pScoreBar->setScale(0.9f);
     pText->changeText(currentCoins());
-    if (!mute) audio().play(pCollectSound);
+    if (!mute) audio().play(pSoundHandlers.at("collectgem"));
     addStars(pScoreBar->position(), 1);
 }
 

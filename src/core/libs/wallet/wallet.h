@@ -1,6 +1,8 @@
 // The coin bar in the top left corner, and the one way to reward coins.
 #pragma once
 
+#include <map>
+
 #include "core/display/advancedtext.h"
 #include "core/display/spineobject.h"
 #include "platform/audio/sound.h"
@@ -21,7 +23,8 @@ struct RewardStyle {
 
 class Wallet : public Owner {
 public:
-    static inline const std::string kFolder = "core/libs/wallet/";
+    /// Its pictures, sounds and coin.
+    static inline const std::string pResourceDirectory = "core/libs/wallet/";
 
     Wallet();
 
@@ -52,8 +55,8 @@ private:
     void receiveCoin(bool mute);
 
     Ref<SpineObject> pCoinIcon;
-    SoundPtr pCollectSound;
-    SoundPtr pAddSound;
+    /// "collectgem" and "addgems".
+    std::map<std::string, SoundPtr> pSoundHandlers;
     Handle pTrashTimer;
 };
 
