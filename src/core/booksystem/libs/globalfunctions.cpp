@@ -39,6 +39,11 @@ Overlap objectsOverlap(const Ref<Node>& first, const Ref<Node>& second) {
     return overlap;
 }
 
+bool isPointInside(Vec2 point, const Node& node) {
+    const Bounds bounds = node.contentBounds();
+    return point.x > bounds.xMin && point.x < bounds.xMax && point.y > bounds.yMin && point.y < bounds.yMax;
+}
+
 bool fileExists(const Path& file) { return files().read(file, 0).has_value(); }
 
 void playMainMusic(const std::string& id, int loops, float volume) {

@@ -31,6 +31,8 @@ struct Overlap {
 
 /// Of their bounds on screen; touching edges count. A node that is gone overlaps nothing.
 Overlap objectsOverlap(const Ref<Node>& a, const Ref<Node>& b);
+/// Strictly inside its bounds on screen.
+bool isPointInside(Vec2 point, const Node& node);
 
 bool fileExists(const Path& file);
 
