@@ -94,7 +94,7 @@ void Album::stickIn(Image& copy, const Xml& sticker) {
     gProgressManager->placeSticker(sticker.text("id"));
     copy.to({.position = sticker.position(), .scale = 1, .alpha = 1}, {.time = 200ms, .ease = easing::outQuad});
     burstStars(*pPage, sticker.position());
-    audio().play(loadSound(Wallet::kFolder + "collectgem.mp3"));
+    audio().play(loadSound(Wallet::pResourceDirectory + "collectgem.mp3"));
 }
 
 }  // namespace lumka

@@ -32,7 +32,7 @@ void MainMenu::addOptionsMenu() {
         scenes().showOverlay(scenename::kCopyrightPopup, SceneOptions::fade(kScreenFade));
     };
     const std::vector<OptionsMenu::Option> options{{"languagebutton"}, {"musicon"}, {"copyright", showCopyright}};
-    pOptionsMenu = layout().add<OptionsMenu>(options, OptionsMenu::Direction::Down);
+    pOptionsMenu = layout().add<OptionsMenu>(options, nullptr, OptionsMenu::Direction::Down);
     fromDeviceRight(*pOptionsMenu, 60);
     fromDeviceTop(*pOptionsMenu, 70);
 }

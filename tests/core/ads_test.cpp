@@ -3,6 +3,8 @@
 
 #include "core/ads/adnetwork.h"
 #include "core/ads/adsmanager.h"
+#include "core/ads/networkadsmanager.h"
+#include "core/ads/oemmanager.h"
 #include "core/libs/crossselling/applist.h"
 #include "core/libs/crossselling/moreappsbutton.h"
 #include "core/navigation.h"
@@ -115,6 +117,11 @@ TEST_F(StoreEdition, InterstitialsKeepTheirGapAndOnlyAWatchedVideoPays) {
     ask(AdType::RewardedVideo, "video");
     EXPECT_EQ(network->shown, "due video ");
     EXPECT_EQ(continued, 5);
+    auto& manager = dynamic_cast<NetworkAdsManager&>(*gAdsManager);
+    EXPECT_FALSE(manager.pTimesUp) << "the gap begins again when an interstitial closes";
+    EXPECT_TRUE(manager.pTimesUpCrossProm);
+    manager.restartTimerCrossProm();
+    EXPECT_FALSE(manager.pTimesUpCrossProm);
 
     for (const AdPhase phase : {AdPhase::PlaybackBegan, AdPhase::Hidden, AdPhase::Closed})
         network->listener({phase, AdType::RewardedVideo});
@@ -169,8 +176,10 @@ TEST_F(StoreEdition, TheButtonOpensTheListOfTheOtherApps) {
     tap(*banners[2]);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/sea"});
 
-    scenes().showOverlay(kMoreAppsPopup);
+    scenes().hideOverlay();
+    MoreAppsButton::doAction();
     EXPECT_TRUE(overlaySays("The farm game")) << "the second time it needs no request";
+    EXPECT_EQ(MoreAppsButton::create(stage(), 300, 400)->position(), (Vec2{300, 400}));
 }
 
 TEST_F(StoreEdition, AServerThatFailsLeavesAMessage) {
@@ -260,6 +269,10 @@ TEST_F(StoreEdition, TheShippedEditionMakesNoRequestAtAll) {
     gotoScene(kMainMenu);
     wait(1s);
     EXPECT_FALSE(busy);
+    auto& manager = dynamic_cast<OemManager&>(*gAdsManager);
+    manager.init();
+    manager.hide();
+    EXPECT_TRUE(wasPrinted("[OEM ADS MANAGER] - INIT"));
 }
 
 }  // namespace

@@ -304,13 +304,16 @@ TEST_F(Services, HintsKeepTheirTimes) {
     wait(1100ms);
     EXPECT_FLOAT_EQ(drag->x, 100);
     EXPECT_NEAR(dial->degrees(), 90, 1);
+    EXPECT_TRUE(dial->pActive);
     wait(1100ms);
     EXPECT_FLOAT_EQ(drag->x, 0);
     wait(3s);
     EXPECT_EQ(dial->degrees(), 360);
+    EXPECT_FALSE(dial->pActive);
     dial->reset();
     wait(1s);
     EXPECT_EQ(dial->degrees(), 0);
+    EXPECT_EQ(dial->pTotalTime, 1000ms);
 
     for (const bool backVisible : {false, true}) {
         const auto hint = stage().add<DragHint>(DragHintOptions{.to = {100, 0}, .backvisible = backVisible});
@@ -353,6 +356,9 @@ TEST_F(Services, ARewardIsCreditedAtOnceAndFliesAsManyCoinsAsItAsksFor) {
         EXPECT_EQ(coinsInFlight(), 0);
         EXPECT_EQ(timesPlayed("addgems") + timesPlayed("collectgem") - soundsBefore, sounds) << amount;
         EXPECT_EQ(gWallet->pText->text(), std::to_string(flying > 0 ? before + amount : before));
+        EXPECT_FALSE(gWallet->pEmitterTrash.empty()) << "the star bursts are kept for five seconds";
+        wait(5s);
+        EXPECT_TRUE(gWallet->pEmitterTrash.empty());
     }
 }
 

@@ -90,6 +90,15 @@ TEST_F(Motion, BodiesUseThirtyUnitsAMetreFollowTheirNodesAndReportCollisions) {
     body->applyForce({1, 0});
     step();
     EXPECT_GT(body->linearVelocity().x, 0) << "a body of density 0 can be pushed";
+
+    body->setAngularVelocity(90);
+    EXPECT_NEAR(body->angularVelocity(), 90, 0.01);
+    EXPECT_TRUE(physics().isRunning());
+    physics().pause();
+    const float x = ball->x;
+    wait(1s);
+    EXPECT_FALSE(physics().isRunning());
+    EXPECT_FLOAT_EQ(ball->x, x) << "a paused world holds still";
 }
 
 TEST_F(Motion, AnEmitterBurstsAgainWhenStartedAndCanRemoveItself) {

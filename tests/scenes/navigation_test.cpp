@@ -3,6 +3,7 @@
 #include "core/booksystem/bookmanager.h"
 #include "core/libs/navigationbuttons/backbutton.h"
 #include "core/libs/navigationbuttons/chooselanguage.h"
+#include "core/libs/navigationbuttons/devicenavigationbuttonsmanager.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "support/apptest.h"
 
@@ -76,6 +77,20 @@ TEST_F(Navigation, TheBackButtonWorksWhereverItShows) {
 
 TEST_F(Navigation, ASuspensionLeadsToTheMenuFromEverywhere) {
     leaveEverywhere([this] { suspendAndResume(); }, [](const Place&) { return kMainMenu; });
+}
+
+TEST_F(Navigation, AShakeActsAsTheBackKey) {
+    fadeToScreen(kTitle);
+    wait(1500ms);
+    const auto manager = stage().own<DeviceNavigationManager>();
+    manager->pTouches = 3;
+    manager->onCloseMoreApps();
+    EXPECT_EQ(manager->pTouches, 0);
+    manager->testingKeys({});
+    EXPECT_FALSE(device().exitRequested());
+    manager->testingKeys({.isShake = true});
+    EXPECT_TRUE(device().exitRequested());
+    manager.destroy();
 }
 
 TEST_F(Navigation, TheHistoryKeepsItsFourNewestEntriesAndItsOldest) {

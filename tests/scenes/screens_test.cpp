@@ -1,6 +1,7 @@
 #include "core/booksystem/config.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/libs/camera/camerapopup.h"
+#include "core/libs/navigationbuttons/optionsmenu.h"
 #include "core/navigation.h"
 #include "platform/base/strings.h"
 #include "scenes/licensesplash.h"
@@ -81,6 +82,26 @@ TEST_F(Screens, TheOptionsSwitchTheMusicAndShowTheCredits) {
     EXPECT_TRUE(audio().isPlaying(SoundManager::kMusicChannel));
 }
 
+TEST_F(Screens, AColumnThatUnfoldsUpwardsTellsItsStateAndAsksForARating) {
+    static std::string rated;
+    host.native.showRatingPopup = [](const std::string& storeId) { rated = storeId; };
+    boot([](Edition& edition) { edition.flags.platform = "apple", edition.settings.storeId = "1234"; });
+    gotoScene(kMainMenu);
+    std::vector<bool> told;
+    const std::vector<OptionsMenu::Option> options{{"musicon"}, {"ratebutton"}};
+    const auto menu = stage().addAt<OptionsMenu>(
+        stage().contentCentre(), options, [&](bool folded) { told.push_back(folded); }, OptionsMenu::Direction::Up);
+    tap(*menu->pMainButton);
+    wait(800ms);
+    EXPECT_FLOAT_EQ(menu->pButtons.at(1)->y, -216);
+    tap(*menu->pButtons.at(1));
+    tap(*findText("Rate it now"));
+    EXPECT_EQ(rated, "1234");
+    wait(1500ms);
+    EXPECT_EQ(told, (std::vector<bool>{false, true})) << "folded a second after an option was used";
+    menu.destroy();
+}
+
 TEST_F(Screens, OnlyTheRightDigitsOpenThePrivacyPolicy) {
     static std::vector<std::string> opened;
     host.native.openUrl = [](const std::string& url) { opened.push_back(url); };
@@ -91,14 +112,24 @@ TEST_F(Screens, OnlyTheRightDigitsOpenThePrivacyPolicy) {
     tapItem("privacypolicy");
     wait(400ms);
 
-    const SceneLayer& gate = *current<Title>()->pGate->pSceneLayer;
-    const std::vector<std::string> words{"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    ParentalGate& parental = *current<Title>()->pGate;
+    const SceneLayer& gate = *parental.pSceneLayer;
+    const auto& words = parental.pStringNumbers;
+    EXPECT_EQ(words[2], "three");
     const auto enterDigits = [&](int offBy) {
-        for (const std::string& word : split(gate.getItemById<SimpleText>("textnumbers")->text(), ", ")) {
+        for (const std::string& word : split(parental.pTextNumbers->text(), ", ")) {
             tap(*gate.groupOf("button" +
                               std::to_string((std::ranges::find(words, word) - words.begin() + offBy) % 9 + 1)));
         }
     };
+    const auto firstKey = [&] {
+        const std::string first = split(parental.pTextNumbers->text(), ", ").front();
+        return "button" + std::to_string(std::ranges::find(words, first) - words.begin() + 1);
+    };
+    tap(*gate.groupOf(firstKey()));
+    EXPECT_NE(parental.pNumbers[0]->text(), "");
+    parental.reset();
+    EXPECT_EQ(parental.pNumbers[0]->text(), "") << "a reset empties the slots";
     enterDigits(1);
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(wasPrinted("returning"));

@@ -8,7 +8,12 @@
 
 namespace lumka {
 
-CrossPromotion::CrossPromotion(AdListener listener) : pListener(std::move(listener)) {
+void CrossPromotion::init(AdListener listener) {
+    pListener = std::move(listener);
+    tryToLoad();
+}
+
+void CrossPromotion::tryToLoad() {
     fetchAppList(*this, kPopupList, [this](const std::optional<std::vector<Xml>>& apps) {
         if (!apps) return;
         pListener({AdPhase::Init});

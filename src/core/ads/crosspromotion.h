@@ -8,8 +8,10 @@ namespace lumka {
 
 class CrossPromotion : public Owner {
 public:
-    /// Asks for the list at once, and only this once.
-    explicit CrossPromotion(AdListener listener);
+    /// Keeps the listener and asks for the list.
+    void init(AdListener listener);
+    /// Asks for the list; a failure is final for the run.
+    void tryToLoad();
 
     /// Whether a banner is ready that has not been shown.
     bool isLoaded() const;

@@ -11,7 +11,6 @@
 namespace lumka {
 namespace {
 
-constexpr Millis kTimeGap = 120s;
 constexpr int kDefaultReward = 150;
 
 const char* nameOf(AdType type) { return type == AdType::Interstitial ? "interstitial" : "rewardedVideo"; }
@@ -31,9 +30,10 @@ void report(const std::string& message, const Values&... values) {
 
 NetworkAdsManager::NetworkAdsManager(std::unique_ptr<AdNetwork> network) : pNetwork(std::move(network)) {
     startNetwork();
-    pCrossPromotion = own<CrossPromotion>([this](const AdEvent& event) { adListenerCrosspromotion(event); });
-    restartGap(pTimer);
-    restartGap(pTimerCrossProm);
+    pCrossPromotion = own<CrossPromotion>();
+    pCrossPromotion->init([this](const AdEvent& event) { adListenerCrosspromotion(event); });
+    closeGap(*this, pTimer, pTimesUp, pFirstAdGap);
+    restartTimerCrossProm();
 }
 
 void NetworkAdsManager::startNetwork() {
@@ -47,13 +47,20 @@ void NetworkAdsManager::startNetwork() {
                    {.appKey = key, .supportedAdTypes = {AdType::Interstitial, AdType::RewardedVideo}});
 }
 
-void NetworkAdsManager::restartGap(Handle& gap) {
-    gap.cancel();
-    gap = after(kTimeGap, {});
+void NetworkAdsManager::closeGap(Owner& owner, Handle& timer, bool& timesUp, Millis gap) {
+    timer.cancel();
+    timesUp = false;
+    timer = owner.after(gap, [&timesUp] { timesUp = true; });
+}
+
+void NetworkAdsManager::restartTimer() { closeGap(*this, pTimer, pTimesUp, pTimeGap); }
+
+void NetworkAdsManager::restartTimerCrossProm() {
+    closeGap(*this, pTimerCrossProm, pTimesUpCrossProm, pTimeGapCrossProm);
 }
 
 const char* NetworkAdsManager::reasonToSkip(AdType type, bool atMainMenu) const {
-    if (type == AdType::Interstitial && (atMainMenu ? pTimerCrossProm : pTimer).active()) {
+    if (type == AdType::Interstitial && !(atMainMenu ? pTimesUpCrossProm : pTimesUp)) {
         return atMainMenu ? "Time gap cross prom not completed." : "Time gap not completed.";
     }
     return pEnabled ? nullptr : "Ads Manager is not Enabled.";
@@ -62,6 +69,7 @@ const char* NetworkAdsManager::reasonToSkip(AdType type, bool atMainMenu) const 
 void NetworkAdsManager::show(AdType type, const std::string& placement, const Callback& callback,
                              std::optional<int> reward) {
     pReward = reward.value_or(kDefaultReward);
+    pCallback = callback;
     const bool atMainMenu = placement == "mainmenu";
     if (const char* reason = reasonToSkip(type, atMainMenu)) {
         report("Show() - " + std::string{reason} + " Skipping Ad.");
@@ -74,7 +82,8 @@ void NetworkAdsManager::show(AdType type, const std::string& placement, const Ca
     } else {
         report("Show() - No Ad is loaded. Skipping Ad.", type);
     }
-    if (callback) callback();
+    // A callback may ask for the next ad, which replaces it.
+    if (const Callback done = pCallback) done();
 }
 
 void NetworkAdsManager::adListenerAppodeal(const AdEvent& event) {
@@ -93,7 +102,7 @@ void NetworkAdsManager::adListenerAppodeal(const AdEvent& event) {
     report("Appodeal - Ad Finished successfully.", event.phase);
     if (event.type == AdType::Interstitial) {
         report("RestartTimer()");
-        restartGap(pTimer);
+        restartTimer();
     } else if (event.phase == AdPhase::PlaybackEnded) {
         gWallet->addCoins(pReward, contentCentre(), {.burst = true});
     }
@@ -107,7 +116,7 @@ void NetworkAdsManager::adListenerCrosspromotion(const AdEvent& event) {
         case AdPhase::PlaybackEnded:
             report("Crosspromotion - Ad Finished successfully.", event.phase);
             report("RestartTimerCrossProm()");
-            return restartGap(pTimerCrossProm);
+            return restartTimerCrossProm();
         default: return;
     }
 }

@@ -13,19 +13,32 @@ public:
 
     void show(AdType type, const std::string& placement, const Callback& callback, std::optional<int> reward) override;
 
+    /// Closes the gap before the next interstitial, or the next banner, anew.
+    void restartTimer();
+    void restartTimerCrossProm();
+    void adListenerAppodeal(const AdEvent& event);
+    void adListenerCrosspromotion(const AdEvent& event);
+
+    static constexpr Millis pFirstAdGap = 120s;
+    static constexpr Millis pTimeGap = 120s;
+    static constexpr Millis pTimeGapCrossProm = 120s;
+
+    bool pEnabled = false;
+    Callback pCallback;
+    /// Paid for a video watched to its end.
+    int pReward = 150;
+    /// Whether an interstitial, or a banner, may show.
+    bool pTimesUp = false;
+    bool pTimesUpCrossProm = false;
+
 private:
     void startNetwork();
     /// Why the request cannot be served now, if it cannot.
     const char* reasonToSkip(AdType type, bool atMainMenu) const;
-    void adListenerAppodeal(const AdEvent& event);
-    void adListenerCrosspromotion(const AdEvent& event);
-    void restartGap(Handle& gap);
+    static void closeGap(Owner& owner, Handle& timer, bool& timesUp, Millis gap);
 
     std::unique_ptr<AdNetwork> pNetwork;
     Ref<CrossPromotion> pCrossPromotion;
-    bool pEnabled = false;
-    int pReward = 0;
-    /// While one of these runs, no interstitial, or no banner, may show.
     Handle pTimer;
     Handle pTimerCrossProm;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ads/adsmanager.h"
+#include "platform/base/diagnostics.h"
 
 namespace lumka {
 
@@ -10,6 +11,8 @@ public:
     void show(AdType, const std::string&, const Callback& callback, std::optional<int>) override {
         if (callback) callback();
     }
+    void init() const { print("[OEM ADS MANAGER] - INIT"); }
+    void hide() const {}
 };
 
 }  // namespace lumka

@@ -136,7 +136,7 @@ const std::map<std::string, Handler> kCallbacks{
     {"gotoScene", [](Call call) { gBookManager->gotoScene(call.action.text(0)); }},
     {"startReading", [](Call) { gBookManager->startReading(); }},
     {"gotoPage", ignore},
-    {"startGame", onItem<GameAbstract>([](GameAbstract& game, Call) { game.startGame(1); })},
+    {"startGame", onItem<GameAbstract>([](GameAbstract& game, Call) { game.startGame(); })},
     {"notifyProgManager", onItem(notifyProgManager)},
     {"update", onItem(update)},
     {"reset", onItem(reset)},

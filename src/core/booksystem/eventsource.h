@@ -12,8 +12,10 @@ namespace lumka {
 /// 0 coins is a defeat.
 struct GameResult {
     int coins = 0;
-    /// Said only by the games that give no sticker for it.
+    /// What a game may tell about itself; nothing in the app reads them.
     std::optional<bool> hasSticker;
+    std::optional<bool> hasLevels;
+    std::optional<bool> hasReward;
 };
 
 struct GameProgress {

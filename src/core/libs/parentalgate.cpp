@@ -35,9 +35,13 @@ ParentalGate::ParentalGate(Group& layout, const Xml& scene) : pSceneLayer(own<Sc
     pSceneLayer->pDisplayGroup->addAt<Rect>(kDesignCentre, Size{1334, 960}, kBlack.withAlpha(0.8f))->swallowInput();
     // The layout around it is already centred.
     pSceneLayer->build(scene.child("layer"), scene.text("id"), nullptr, kFolder)->setPosition({});
+    pDisplayGroup = pSceneLayer->pDisplayGroup;
+    pTextNumbers = pSceneLayer->getItemById<SimpleText>("textnumbers");
     for (std::size_t slot = 0; slot < kDigits; ++slot) {
+        pNumbers[slot] = pSceneLayer->getItemById<SimpleText>(slotId(slot));
         if (const auto group = pSceneLayer->groupOf(slotId(slot))) group->x += 10;
     }
+    std::ranges::transform(kWords, pStringNumbers.begin(), [](const char* word) { return _->t(word); });
     for (int digit = 1; digit <= 9; ++digit) makeKey("button" + std::to_string(digit), [this, digit] { enter(digit); });
     makeKey("closebutton", [this] { hide(); });
     hide();
@@ -53,12 +57,12 @@ void ParentalGate::makeKey(const std::string& id, Callback action) {
 void ParentalGate::show(Callback listener) {
     pListener = std::move(listener);
     reset();
-    pSceneLayer->pDisplayGroup->isVisible = true;
+    pDisplayGroup->isVisible = true;
 }
 
 void ParentalGate::hide() {
     pTimer.cancel();
-    pActive = pSceneLayer->pDisplayGroup->isVisible = false;
+    pActive = pDisplayGroup->isVisible = false;
 }
 
 void ParentalGate::reset() {
@@ -66,10 +70,10 @@ void ParentalGate::reset() {
     std::string words;
     for (std::size_t slot = 0; slot < kDigits; ++slot) {
         pSolution[slot] = rng().between(1, 9);
-        words += (slot > 0 ? ", " : "") + _->t(kWords[static_cast<std::size_t>(pSolution[slot] - 1)]);
-        setText(slotId(slot), "");
+        words += (slot > 0 ? ", " : "") + pStringNumbers[static_cast<std::size_t>(pSolution[slot] - 1)];
+        if (pNumbers[slot]) pNumbers[slot]->changeText("");
     }
-    setText("textnumbers", words);
+    if (pTextNumbers) pTextNumbers->changeText(words);
     colourSlots(kEnteringColor);
     pCurrentNumber = 0;
     pActive = true;
@@ -77,7 +81,7 @@ void ParentalGate::reset() {
 
 void ParentalGate::enter(int digit) {
     if (!pActive) return print("returning");
-    setText(slotId(pCurrentNumber), std::to_string(digit));
+    if (const auto& slot = pNumbers[pCurrentNumber]) slot->changeText(std::to_string(digit));
     if (digit != pSolution[pCurrentNumber]) {
         pActive = false;
         colourSlots(kWrongColor);
@@ -92,13 +96,9 @@ void ParentalGate::enter(int digit) {
     pListener();
 }
 
-void ParentalGate::setText(const std::string& id, const std::string& text) {
-    if (const auto item = pSceneLayer->getItemById<SimpleText>(id)) item->changeText(text);
-}
-
 void ParentalGate::colourSlots(Color color) {
-    for (std::size_t slot = 0; slot < kDigits; ++slot) {
-        if (const auto item = pSceneLayer->getItemById<SimpleText>(slotId(slot))) item->setTextColor(color);
+    for (const auto& slot : pNumbers) {
+        if (slot) slot->setTextColor(color);
     }
 }
 

@@ -17,16 +17,23 @@ public:
     /// Draws new digits. The listener is called once they have all been entered.
     void show(Callback listener);
     void hide();
+    /// Draws new digits and empties the slots.
+    void reset();
 
-    Ref<SceneLayer> pSceneLayer;
-
-private:
     static constexpr std::size_t kDigits = 4;
 
-    void reset();
+    Ref<SceneLayer> pSceneLayer;
+    Ref<Group> pDisplayGroup;
+    /// The digits to enter, as words.
+    Ref<SimpleText> pTextNumbers;
+    /// The digits entered so far.
+    std::array<Ref<SimpleText>, kDigits> pNumbers;
+    /// The words for one to nine, in the language of the moment the gate was made.
+    std::array<std::string, 9> pStringNumbers;
+
+private:
     void enter(int digit);
     void makeKey(const std::string& id, Callback action);
-    void setText(const std::string& id, const std::string& text);
     void colourSlots(Color color);
 
     std::array<int, kDigits> pSolution{};

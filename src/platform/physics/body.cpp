@@ -97,6 +97,8 @@ void Body::setLinearVelocity(Vec2 velocity) {
     if (body_) body_->SetLinearVelocity(toMetres(velocity));
 }
 
+float Body::angularVelocity() const { return body_ ? toDegrees(body_->GetAngularVelocity()) : 0; }
+
 void Body::setAngularVelocity(float velocity) {
     if (body_) body_->SetAngularVelocity(toRadians(velocity));
 }

@@ -64,6 +64,7 @@ public:
     Vec2 linearVelocity() const;
     void setLinearVelocity(Vec2 velocity);
     /// In degrees a second.
+    float angularVelocity() const;
     void setAngularVelocity(float velocity);
 
     // Forces and impulses reach Box2D unscaled. `at` is a point of the node's parent; without it, the centre of mass.

@@ -17,6 +17,7 @@ public:
     void pause() { running_ = false; }
     /// Pauses it, removes every body and restores the Earth's gravity.
     void stop();
+    bool isRunning() const { return running_; }
 
     /// In metres a second squared.
     Vec2 gravity() const;

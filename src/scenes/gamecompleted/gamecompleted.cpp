@@ -71,7 +71,7 @@ void GameCompleted::addPlayAgainPanel() {
         newElasticButton(*pPlayAgain, kCommonFolder + "backbutton.png", kButtonSize, [] { gBackButton->doAction(); });
     pBackButton->setPosition({-110, 80});
     pPlayAgainButton =
-        newElasticButton(*pPlayAgain, kCommonFolder + "restart.png", kButtonSize, [this] { restartGame(1); });
+        newElasticButton(*pPlayAgain, kCommonFolder + "restart.png", kButtonSize, [this] { restartGame(1, *pGame); });
     pPlayAgainButton->setPosition({110, 80});
 }
 
@@ -147,17 +147,19 @@ void GameCompleted::continueAction(Millis delay) {
 }
 
 void GameCompleted::showPlayAgainButtons(Millis delay) {
-    shrinkAway(*pScore, delay);
+    hideScore(delay);
     grow(*pPlayAgain, 1, delay + kShrinkTime, [this] {
         pPlayAgain->isVisible = true;
         gSoundManager->directPlayVoiceOff("g_2.mp3");
     });
 }
 
-void GameCompleted::restartGame(int level) {
-    gAdsManager->show(AdType::Interstitial, "startgame", [game = pGame, level] {
+void GameCompleted::hideScore(Millis delay) { shrinkAway(*pScore, delay); }
+
+void GameCompleted::restartGame(int level, Playable& game) {
+    gAdsManager->show(AdType::Interstitial, "startgame", [&game, level] {
         scenes().hideOverlay();
-        game->startGame(level);
+        game.startGame(level);
     });
 }
 

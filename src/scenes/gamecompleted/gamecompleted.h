@@ -35,7 +35,9 @@ private:
     void showScore();
     void continueAction(Millis delay = 10ms);
     void showPlayAgainButtons(Millis delay);
-    void restartGame(int level);
+    void hideScore(Millis delay);
+    /// After an interstitial, closes the overlay and starts `game` again.
+    void restartGame(int level, Playable& game);
 
     Playable* pGame = nullptr;
     Ref<Group> pPanel;

@@ -48,7 +48,7 @@ void ScorePanel::count() {
     if (pCounted < pCoins) return;
     pCounting.cancel();
     burstStars(*this, {});
-    audio().play(loadSound(Wallet::kFolder + "addgems.mp3"));
+    audio().play(loadSound(Wallet::pResourceDirectory + "addgems.mp3"));
 }
 
 }  // namespace lumka

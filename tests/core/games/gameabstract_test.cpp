@@ -64,10 +64,12 @@ TEST_F(GameBase, RoundsTakeTheLevelsPuzzlesInTurn) {
     struct Case {
         std::string puzzles;
         std::string attributes;
+        /// 0: none given.
         int level;
         std::string dealt;
     };
     const std::vector<Case> cases{{three, "", 1, "12312"},
+                                  {three, "", 0, "12312"},
                                   {three, "", 2, "44444"},
                                   {three, "", 3, "-----"},
                                   {R"(<puzzle id="1" level="2"/>)", "", 1, "11111"},
@@ -76,7 +78,8 @@ TEST_F(GameBase, RoundsTakeTheLevelsPuzzlesInTurn) {
                                   {three, R"(iterations="1")", 1, "1"}};
     for (const auto& [puzzles, attributes, level, dealt] : cases) {
         const auto game = build("<puzzles>" + puzzles + "</puzzles>", attributes);
-        game->startGame(level);
+        level == 0 ? game->startGame() : game->startGame(level);
+        EXPECT_EQ(game->pLevel, std::max(level, 1));
         winTheRest(*game);
         EXPECT_EQ(game->dealt, dealt) << puzzles << attributes << " at level " << level;
         game->pDisplayGroup.destroy();
@@ -123,6 +126,13 @@ TEST_F(GameBase, ThePlayButtonHoldsTheFirstRoundAndPlayingAgainStartsAfresh) {
         EXPECT_EQ(game->heard, "startgame gameKO gameKO gameIterationOK gameIterationOK gameCompleted15 ");
         game->heard.clear();
     }
+    game->setLevel();
+    EXPECT_EQ(game->pLevel, 1);
+
+    const Ref<Group> box = game->pGameGroup;
+    game->afterDestroy();
+    EXPECT_FALSE(game);
+    EXPECT_FALSE(box);
 }
 
 TEST_F(GameBase, AnswersSoundFlashReactAndSpeakAsTheyShould) {

@@ -11,11 +11,19 @@
 
 namespace lumka {
 
-Ref<MoreAppsButton> MoreAppsButton::create(Group& layout) {
+Ref<MoreAppsButton> MoreAppsButton::create(Group& layout, std::optional<float> x, std::optional<float> y) {
     if (gConfig->isOem() || gConfig->pDisableAds) return {};
     const auto button = layout.add<MoreAppsButton>();
-    fromDeviceLeft(*button, 80);
-    fromDeviceBottom(*button, 80);
+    if (x) {
+        button->x = *x;
+    } else {
+        fromDeviceLeft(*button, 80);
+    }
+    if (y) {
+        button->y = *y;
+    } else {
+        fromDeviceBottom(*button, 80);
+    }
     return button;
 }
 
@@ -39,8 +47,10 @@ void MoreAppsButton::onButtonTouch(const Touch& touch) {
     if (press == Press::Down) pTimer2.cancel();
     if (press != Press::Up) return;
     playTapSound();
-    pTimer2 = after(200ms, [] { scenes().showOverlay(scenename::kMoreAppsPopup); });
+    pTimer2 = after(200ms, doAction);
 }
+
+void MoreAppsButton::doAction() { scenes().showOverlay(scenename::kMoreAppsPopup); }
 
 void MoreAppsButton::fetchNextIcon() {
     const Xml& app = pBannersXML[pBannerIndex++ % pBannersXML.size()];
@@ -57,7 +67,7 @@ void MoreAppsButton::showIcon(const std::string& file) {
     pIcon = add<Image>(Path{file, Directory::Temporary}, Size{119, 119});
     pIcon->setMask(kCommonFolder + "moreappsmask.png");
     pIcon->toBack();
-    after(2000ms, [this] { fetchNextIcon(); });
+    pTimer = after(2000ms, [this] { fetchNextIcon(); });
 }
 
 }  // namespace lumka

@@ -14,35 +14,44 @@ constexpr int kFullTurn = 360;
 
 Countdown::Countdown() {
     add<Image>("resource/common/instructions/cowntdownback.png", kDialSize);
-    pSector = add<Group>();
-    add<Image>("resource/common/instructions/cowntdownfront.png", kDialSize);
+    pColorCircle = add<Group>();
+    pFrontImage = add<Image>("resource/common/instructions/cowntdownfront.png", kDialSize);
 }
 
 void Countdown::start(Millis time) {
-    reset();
-    pStep = onFrame([this, time, began = gameClock().now()] {
-        const Millis elapsed = gameClock().now() - began;
-        const bool full = hasCome(time, elapsed);
-        fillTo(full ? kFullTurn : static_cast<int>(kFullTurn * (elapsed / time)));
-        if (full) pStep.cancel();
+    reset(time);
+    pDegreesPerMillisecond = static_cast<float>(kFullTurn / time.count());
+    pLastTime = gameClock().now();
+    pActive = true;
+    pStep = onFrame([this] {
+        pCurrentTime += gameClock().now() - pLastTime;
+        pLastTime = gameClock().now();
+        const bool full = hasCome(pTotalTime, pCurrentTime);
+        fillTo(full ? kFullTurn : static_cast<int>(pDegreesPerMillisecond * pCurrentTime.count()));
+        if (!full) return;
+        pStep.cancel();
+        pActive = false;
     });
 }
 
-void Countdown::reset() {
+void Countdown::reset(Millis time) {
     pStep.cancel();
+    pActive = false;
+    pCurrentTime = {};
+    pTotalTime = time;
     fillTo(0);
 }
 
 void Countdown::fillTo(int degrees) {
     constexpr Color kFill = Color::hex(0xc31e8d);
     pDegrees = degrees;
-    pSector->removeChildren();
+    pColorCircle->removeChildren();
     if (degrees == kFullTurn) {
-        pSector->add<Circle>(kRadius, kFill);
+        pColorCircle->add<Circle>(kRadius, kFill);
     } else if (degrees >= 1) {
         std::vector<Vec2> outline{{0, 0}};
         for (int i = 1; i <= degrees; ++i) outline.push_back(Vec2::fromAngle(static_cast<float>(i - 91)) * kRadius);
-        pSector->add<Polygon>(std::move(outline), kFill);
+        pColorCircle->add<Polygon>(std::move(outline), kFill);
     }
 }
 

@@ -13,7 +13,7 @@
 namespace lumka {
 
 DeviceNavigationManager::DeviceNavigationManager() {
-    if (device().isAndroid()) input().key.connect(*this, onKeyEvent);
+    if (device().isAndroid()) pEventCallback = input().key.connect(*this, onKeyEvent);
     input().system.connect(*this, [](SystemEvent event) {
         if (event == SystemEvent::Resize) print("resize", toText(contentSize().width), toText(contentSize().height));
     });
@@ -24,6 +24,10 @@ bool DeviceNavigationManager::onKeyEvent(const KeyEvent& event) {
     if (event.name != KeyEvent::kBack || event.phase != KeyPhase::Up) return false;
     navigationActions();
     return true;
+}
+
+void DeviceNavigationManager::testingKeys(const Tilt& event) {
+    if (event.isShake) navigationActions();
 }
 
 void DeviceNavigationManager::navigationActions() {

@@ -11,9 +11,16 @@ class DeviceNavigationManager : public Owner {
 public:
     DeviceNavigationManager();
 
-private:
+    /// Acts on the release of the back key, and consumes it; leaves every other key to the system.
     static bool onKeyEvent(const KeyEvent& event);
     static void navigationActions();
+    /// A shake acts as the back key.
+    static void testingKeys(const Tilt& event);
+    void onCloseMoreApps() { pTouches = 0; }
+
+    /// The key listener, on Android only.
+    Handle pEventCallback;
+    int pTouches = 0;
 };
 
 }  // namespace lumka

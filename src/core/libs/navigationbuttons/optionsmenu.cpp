@@ -38,16 +38,10 @@ void actOnRelease(Node& button, Callback action) {
 
 std::string musicPicture() { return kCommonFolder + (gConfig->getMusicOn() ? "musicon.png" : "musicoff.png"); }
 
-void toggleMusic(Image& picture) {
-    gConfig->setMusicOn(!gConfig->getMusicOn());
-    picture.setFile(musicPicture());
-    gConfig->getMusicOn() ? resumeMainMusic() : pauseMainMusic();
-}
-
 }  // namespace
 
-OptionsMenu::OptionsMenu(const std::vector<Option>& options, Direction direction)
-    : pStep(direction == Direction::Down ? kOptionSize.width : -kOptionSize.width) {
+OptionsMenu::OptionsMenu(const std::vector<Option>& options, std::function<void(bool)> callback, Direction direction)
+    : pCallback(std::move(callback)), pStep(direction == Direction::Down ? kOptionSize.width : -kOptionSize.width) {
     for (const Option& option : options) {
         if (!isSkipped(option.file)) addOption(option);
     }
@@ -88,8 +82,14 @@ void OptionsMenu::toggleOptions() {
             pFolding.tween(button->y, place += pStep, {.time = 700ms, .ease = easing::outElastic});
         }
     }
-    toggled.emit(pIsFolded);
+    if (pCallback) pCallback(pIsFolded);
     if (!pIsFolded) foldAfter(5000ms);
+}
+
+void OptionsMenu::toggleMusic(Image& musicButton) {
+    gConfig->setMusicOn(!gConfig->getMusicOn());
+    musicButton.setFile(musicPicture());
+    gConfig->getMusicOn() ? resumeMainMusic() : pauseMainMusic();
 }
 
 void OptionsMenu::foldAfter(Millis delay) {

@@ -3,6 +3,7 @@
 
 #include "core/namespace.h"
 #include "platform/display/group.h"
+#include "platform/display/image.h"
 
 namespace lumka {
 
@@ -16,22 +17,24 @@ public:
     };
     enum class Direction { Down, Up };
 
-    /// Options that the edition has no use for are left out.
-    OptionsMenu(const std::vector<Option>& options, Direction direction);
+    /// Options that the edition has no use for are left out. `callback`, if any, is told the new `pIsFolded`.
+    OptionsMenu(const std::vector<Option>& options, std::function<void(bool)> callback, Direction direction);
 
     void toggleOptions();
+    /// Switches the music, and shows the switch on `musicButton`.
+    static void toggleMusic(Image& musicButton);
+    /// Asks for a rating in the store.
+    void rateIt();
 
     Ref<Node> pMainButton;
     std::vector<Ref<Group>> pButtons;
     bool pIsFolded = true;
-    /// Told the new `pIsFolded`.
-    Signal<void(bool)> toggled;
+    std::function<void(bool)> pCallback;
 
 private:
     void addOption(const Option& option);
     Callback ownActionOf(const std::string& file, Group& button);
     void foldAfter(Millis delay);
-    void rateIt();
 
     float pStep;
     Handle pTimer;

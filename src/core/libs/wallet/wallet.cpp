@@ -7,6 +7,7 @@
 #include "core/usersmanagement/usersmanager.h"
 #include "platform/audio/audio.h"
 #include "platform/display/image.h"
+#include "platform/motion/clock.h"
 
 namespace lumka {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr int kMostCoins = 10;
 constexpr Millis kCoinStagger = 50ms;
 constexpr float kCoinScale = 1.3f;
+
+long long wholeSeconds() { return std::chrono::duration_cast<std::chrono::seconds>(gameClock().now()).count(); }
 
 std::string currentCoins() { return std::to_string(gUsersManager->getCurrentUserCoins()); }
 
@@ -27,16 +30,17 @@ void animate(Node& node, const Placement& target, Timing timing) {
 
 Wallet::Wallet()
     : pScoreBar(stage().addAt<Group>({170 + gWideScreenCorrection, 55})),
-      pCollectSound(loadSound(kFolder + "collectgem.mp3")),
-      pAddSound(loadSound(kFolder + "addgems.mp3")) {
+      pSoundHandlers{{"collectgem", loadSound(pResourceDirectory + "collectgem.mp3")},
+                     {"addgems", loadSound(pResourceDirectory + "addgems.mp3")}} {
     shareFateWith(*pScoreBar);
-    pScoreBar->add<Image>(kFolder + "walletbg_noshop.png", Size{266, 75});
-    pCoinIcon = newSpineObject(*pScoreBar, {.skeletonFile = kFolder + "coin.json", .position = {-120, 0}});
+    pScoreBar->add<Image>(pResourceDirectory + "walletbg_noshop.png", Size{266, 75});
+    pCoinIcon = newSpineObject(*pScoreBar, {.skeletonFile = pResourceDirectory + "coin.json", .position = {-120, 0}});
     if (pCoinIcon) pCoinIcon->setScale(0.95f);
     pText = newAdvancedText(
         *pScoreBar,
         {currentCoins(), {.font = kHeadingFont, .fontSize = 48, .width = 250, .color = kMagenta}, {-10, -5}});
     pScoreBar->swallowInput();
+    pTrashTimer = every(1000ms, [this] { emptyTrash(); });
     show();
 }
 
@@ -45,8 +49,8 @@ void Wallet::show() { pScoreBar->isVisible = !gConfig->isFreeOem(); }
 void Wallet::addCoins(int amount, Vec2 position, RewardStyle style) {
     pScoreBar->cancelTweens();
     gUsersManager->addCoinsToCurrentUser(amount);
-    burstStars(stage(), position)->setScale(style.scale);
-    if (!style.mute) audio().play(pAddSound);
+    addStars(position, style.scale);
+    if (!style.mute) audio().play(pSoundHandlers.at("addgems"));
     if (gConfig->isFreeOem()) return;
 
     const int coins = style.burst ? std::min(amount, kMostCoins) : 1;
@@ -69,7 +73,7 @@ void Wallet::showAmount(int amount, Vec2 position) {
 }
 
 void Wallet::flyCoin(Vec2 from, Millis stagger, const RewardStyle& style) {
-    const auto coin = stage().addAt<Image>(from, kFolder + "coinicon.png", Size{75, 73});
+    const auto coin = stage().addAt<Image>(from, pResourceDirectory + "coinicon.png", Size{75, 73});
     const Vec2 bar = pScoreBar->position();
     const Millis flight = std::clamp<Millis>(Millis{0.7 * distance(from, bar)}, 350ms, 500ms);
     Millis takeOff = stagger;
@@ -100,8 +104,22 @@ void Wallet::receiveCoin(bool mute) {
     if (pCoinIcon) pCoinIcon->setAnimation(0, "idle", false);
     pScoreBar->setScale(0.9f);
     pText->changeText(currentCoins());
-    if (!mute) audio().play(pCollectSound);
-    burstStars(stage(), pScoreBar->position());
+    if (!mute) audio().play(pSoundHandlers.at("collectgem"));
+    addStars(pScoreBar->position(), 1);
+}
+
+void Wallet::addStars(Vec2 position, float scale) {
+    const auto stars = burstStars(stage(), position);
+    stars->setScale(scale);
+    pEmitterTrash.push_back({stars, wholeSeconds()});
+}
+
+void Wallet::emptyTrash() {
+    std::erase_if(pEmitterTrash, [now = wholeSeconds()](const Trash& trash) {
+        if (now - trash.second <= 5) return false;
+        trash.emitter.destroy();
+        return true;
+    });
 }
 
 }  // namespace lumka

@@ -44,10 +44,16 @@ TEST_F(BasketballTest, RetriesAMissScoresThreeTimesAndPlaysAgain) {
     EXPECT_TRUE(game()->pArrows.empty());
     release(ball);
     EXPECT_FALSE(game()->pInstructions);
+    step();
+    EXPECT_GT(std::abs(game()->pBallBody->angularVelocity()), 0) << "a shot spins the ball";
     awaitWhistle();
     EXPECT_EQ(game()->pIteration, 1);
     EXPECT_GT(timesPlayed("basket/bounce.mp3"), 0);
 
+    std::optional<GameResult> result;
+    game()->events.connect(*game(), [&](const ItemEvent& event) {
+        if (event.name == "gameCompleted") result = event.params;
+    });
     score();
     score();
     snap("basketball-goal");
@@ -55,6 +61,9 @@ TEST_F(BasketballTest, RetriesAMissScoresThreeTimesAndPlaysAgain) {
     EXPECT_FALSE(game()->pScoreBalls[2].good->isVisible);
     score();
     EXPECT_EQ(awaitGameOver(), 0);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->hasLevels, false);
+    EXPECT_EQ(result->hasReward, false);
 
     playAgain();
     pressPlay();

@@ -66,9 +66,14 @@ TEST_F(CannonShooterTest, EveryConstructionStandsStillAndCanBeClearedOverSeveral
     EXPECT_GT(timesPlayed("laugh"), 0);
 
     const std::size_t layers = game()->pDisplayGroup->children().size();
+    std::optional<GameResult> result;
+    game()->events.connect(*game(), [&](const ItemEvent& event) {
+        if (event.name == "gameCompleted") result = event.params;
+    });
     for (int play = 0; play < 5 && seen.size() < 7; ++play) {
         for (int round = 0; round < 5; ++round) ASSERT_NO_FATAL_FAILURE(clearConstruction());
         EXPECT_EQ(awaitGameOver(), 0);
+        EXPECT_EQ(result.value_or(GameResult{}).hasLevels, false);
         playAgain();
         EXPECT_EQ(game()->pDisplayGroup->children().size(), layers);
     }

@@ -41,6 +41,7 @@ TEST_F(CatchFallingObjectsTest, MissesThenCatchesUntilTimeIsUpAndPlaysAgain) {
     EXPECT_EQ(game->pCoins, 0);
     EXPECT_EQ(game->pConstructionItems.size(), pegs);
     game->pause();
+    EXPECT_FALSE(game->pStopWatchTimer.active() || game->pAccelerometerCallback.active());
     wait(3s);
     EXPECT_EQ(game->pTimeLabel->text(), "1:29");
     leaveToBoard();

@@ -45,6 +45,9 @@ TEST(CheckersRules, OfferOnlyTheMovesThatTakeTheMost) {
         Position position{{test.white, {Player::White, test.rank}}};
         for (const Square square : test.black) position[square] = {Player::Black};
         EXPECT_EQ(whiteMoves(position), test.moves);
+        std::vector<Square> rowByRow = test.black;
+        std::ranges::sort(rowByRow);
+        EXPECT_EQ(getCounters(position, Player::Black), rowByRow);
     }
 }
 

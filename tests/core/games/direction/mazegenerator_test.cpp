@@ -37,6 +37,16 @@ TEST_F(MazeGeneratorTest, EveryWalkCarvesOneOpenPathToTheOnlyExit) {
     }
 }
 
+TEST_F(MazeGeneratorTest, AWalkFromAnyRowEitherReachesTheLastColumnOrStopsAtADeadEnd) {
+    for (int row = 1; row <= 4; ++row) {
+        Maze maze({4, 6});
+        const bool solved = createPath(maze, {row, 1}, MazeWalk::Standard);
+        EXPECT_EQ(maze.pPath.front(), (MazePlace{row, 1}));
+        EXPECT_EQ(solved, maze.isSolved());
+        EXPECT_EQ(solved, maze.pPath.back().column == 6);
+    }
+}
+
 TEST_F(MazeGeneratorTest, ASizeThatCannotMeetTheRuleStillGivesAWayOut) {
     for (const MazeSize size : {MazeSize{1, 5}, {4, 2}, {2, 3}, {1, 1}})
         EXPECT_TRUE(generateMaze(size, MazeWalk::Standard).isSolved());

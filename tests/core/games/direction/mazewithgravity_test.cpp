@@ -2,6 +2,7 @@
 
 #include "core/booksystem/sceneitems/games/direction/mazedrawing.h"
 #include "platform/base/random.h"
+#include "platform/physics/physics.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -48,8 +49,10 @@ TEST_F(MazeWithGravityTest, PlaysToTheEndWithAWrongTurnAndThenAgain) {
     for (int round = 1; round <= 5; ++round) {
         awaitRound(round);
         snap("maze-round" + std::to_string(round));
+        EXPECT_TRUE(physics().isRunning());
         solve();
         EXPECT_EQ(coinsEarned(), 70 * round);
+        EXPECT_FALSE(physics().isRunning()) << "the ball stops where it reached the treat";
     }
     EXPECT_EQ(game->pAccelerometerInstructions->alpha, 0);
     EXPECT_EQ(awaitGameOver(), 350);

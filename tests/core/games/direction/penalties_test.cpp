@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
 
+#include "core/booksystem/libs/globalfunctions.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -38,11 +39,21 @@ TEST_F(PenaltiesTest, PlaysTenKicksWithAMissAndThenAgain) {
     leaveToBoard();
 }
 
-TEST(PenaltyShots, DependOnTheirReach) {
+class PenaltyShots : public testing::Test, public drive::Simulation {
+    void SetUp() override { startEngine(); }
+};
+
+TEST_F(PenaltyShots, DependOnTheirReach) {
     using enum PenaltyShot::Outcome;
+    const auto mouth = stage().addAt<Rect>(kGoalMouthCentre, kGoalMouth);
+    const auto posts = stage().addAt<Rect>(kPostsCentre, kPosts);
+    EXPECT_TRUE(isPointInside(kGoalMouthCentre + Vec2{294, 0}, *mouth));
+    EXPECT_FALSE(isPointInside(kGoalMouthCentre + Vec2{295, 0}, *mouth)) << "the edge is outside";
+    const GoalAreas areas{[&](Vec2 point) { return isPointInside(point, *mouth); },
+                          [&](Vec2 point) { return isPointInside(point, *posts); }};
     Random random(3);
     const auto outcome = [&](float rotation, float reach) {
-        return takePenalty(rotation, reach / 390, random).outcome;
+        return takePenalty(rotation, reach / 390, random, areas).outcome;
     };
     EXPECT_EQ(outcome(0, 440), Saved);
     EXPECT_EQ(outcome(25, 570), Goal);

@@ -74,7 +74,7 @@ void GameAbstract::loadSoundHandlers() {
 }
 
 void GameAbstract::startGame(int level, bool noAnalytics) {
-    pLevel = level;
+    setLevel(level);
     getXMLPuzzles();
     dispatchStartGameEvent();
     pCoins = 0;
@@ -104,7 +104,7 @@ void GameAbstract::getXMLPuzzles() {
     if (pXMLPuzzles.size() > 1)
         std::erase_if(pXMLPuzzles, [this](const Xml& puzzle) { return puzzle.integer("level", 1) != pLevel; });
     if (pItemXML.text("random") == "1") pXMLPuzzles = unsortTable(pXMLPuzzles);
-    pPuzzlesDealt = 0;
+    pIndex = 0;
 }
 
 void GameAbstract::onTouchPlayButton(const Touch& touch) {
@@ -118,7 +118,7 @@ void GameAbstract::onTouchPlayButton(const Touch& touch) {
 
 void GameAbstract::beforeNextIteration() {
     ++pIteration;
-    pCurrentPuzzle = pXMLPuzzles.empty() ? Xml{} : pXMLPuzzles[pPuzzlesDealt++ % pXMLPuzzles.size()];
+    pCurrentPuzzle = pXMLPuzzles.empty() ? Xml{} : pXMLPuzzles[pIndex++ % pXMLPuzzles.size()];
 }
 
 void GameAbstract::goodAnswer(Millis delay) {
@@ -163,6 +163,13 @@ void GameAbstract::react(const std::string& animation) {
 void GameAbstract::reward(int coins, Vec2 contentPosition) {
     pCoins += coins;
     gWallet->addCoins(coins, contentPosition);
+}
+
+void GameAbstract::afterDestroy() {
+    destroyInstructions();
+    pTimer.cancel();
+    pSoundHandlers.clear();
+    pDisplayGroup.destroy();
 }
 
 SoundPtr GameAbstract::sound(const std::string& id) const {

@@ -15,8 +15,13 @@ class GameAbstract : public SceneItem, public Playable {
 public:
     static constexpr Millis kAnswerDelay = 2500ms;
 
+    /// At level 1.
+    void startGame() { startGame(1); }
     void startGame(int level) override { startGame(level, false); }
     void startGame(int level, bool noAnalytics);
+    void setLevel(int level = 1) { pLevel = level; }
+    /// Tears the game down at once: its hint, its pending step, its sounds and its nodes, and with them the game.
+    void afterDestroy();
 
     /// The game box: its top left corner is the origin of the game's positions, whatever it comes to hold.
     Ref<Group> pGameGroup;
@@ -86,7 +91,8 @@ private:
     void flash(Color color, float peakAlpha);
 
     std::map<std::string, SoundPtr> pSoundHandlers;
-    std::size_t pPuzzlesDealt = 0;
+    /// How many puzzles have been dealt: the next is the one after, going round.
+    std::size_t pIndex = 0;
 };
 
 }  // namespace lumka

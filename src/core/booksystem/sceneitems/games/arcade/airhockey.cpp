@@ -42,10 +42,9 @@ Ref<Group> AirHockeyGame::build(const ItemSource& source) {
     buildTable();
 
     pComputer.pusher = buildPiece(pItemXML.child("computerpusher"), kPusherBody);
-    whenPuckMeets(*pComputer.pusher.body, [this] { hit(pComputer, pBrain->hitForce()); });
+    whenPuckMeets(*pComputer.pusher.body, [this] { onComputerCollision(); });
     pUser.pusher = buildPiece(pItemXML.child("userpusher"), kPusherBody);
-    whenPuckMeets(*pUser.pusher.body,
-                  [this] { hit(pUser, kForcePerSpeed * pVelocityTracker.getVelocity(gameClock().now())); });
+    whenPuckMeets(*pUser.pusher.body, [this] { onPuckCollision(); });
     pUser.pusher.node->onTouch([this](const Touch& touch) {
         onPusherTouch(touch);
         return true;
@@ -126,6 +125,10 @@ void AirHockeyGame::resetScore() {
 
 void AirHockeyGame::nextPoint(Side scorer) {
     playSound("whistle");
+    resetGame(scorer);
+}
+
+void AirHockeyGame::resetGame(Side scorer) {
     pActive = false;
     Timing glide{.time = 500ms, .ease = easing::outQuad};
     for (const Piece& pusher : {pUser.pusher, pComputer.pusher}) pusher.node->to({.position = pusher.rest}, glide);
@@ -165,6 +168,10 @@ void AirHockeyGame::onPusherTouch(const Touch& touch) {
     if (const auto hint = std::exchange(pDragInstructions, {})) hint->hide();
 }
 
+void AirHockeyGame::onPuckCollision() { hit(pUser, kForcePerSpeed * pVelocityTracker.getVelocity(gameClock().now())); }
+
+void AirHockeyGame::onComputerCollision() { hit(pComputer, pBrain->hitForce()); }
+
 void AirHockeyGame::hit(Player& player, float force) {
     if (player.pPaused || !pActive) return;
     player.pPaused = true;
@@ -192,12 +199,12 @@ void AirHockeyGame::scoreGoal(Side scorer) {
     if (pGameFinished) pUser.pusher.node->releaseFocus();
     pTimer = after(kGoalPause, [this, scorer] {
         if (!pGameFinished) return nextPoint(scorer);
-        if (scorer == Side::Computer) return showDefeat();
+        if (scorer == Side::Computer) return defeatAnimation1();
         dispatchEvent({"gameCompleted"});
     });
 }
 
-void AirHockeyGame::showDefeat() {
+void AirHockeyGame::defeatAnimation1() {
     pDefeatScreen->isVisible = true;
     gSoundManager->directPlayVoiceOff("gamebetter.mp3");
     pTimer = after(kDefeatTime, [this] { startGame(1); });

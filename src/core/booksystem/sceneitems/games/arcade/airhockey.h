@@ -48,11 +48,17 @@ private:
     void resetScore();
     /// The puck goes to the side that did not score.
     void nextPoint(Side scorer);
+    /// Brings the pieces back, the puck to that side.
+    void resetGame(Side scorer);
     void onEnterFrame();
     void onPusherTouch(const Touch& touch);
+    /// The puck met the child's pusher, or the computer's.
+    void onPuckCollision();
+    void onComputerCollision();
     void hit(Player& player, float force);
     void scoreGoal(Side scorer);
-    void showDefeat();
+    /// Shows the defeat screen, and starts a new match after it.
+    void defeatAnimation1();
 
     Ref<HockeyBrain> pBrain;
     /// Let go of once it has been told to fade.

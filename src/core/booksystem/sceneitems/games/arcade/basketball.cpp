@@ -181,7 +181,7 @@ void BasketballGame::scoreGoal() {
     if (pIteration < pIterations) {
         pTimer = after(kAnswerDelay, [this] { nextIteration(); });
     } else {
-        pTimer = after(kAnswerDelay, [this] { dispatchGameCompleted({}); });
+        pTimer = after(kAnswerDelay, [this] { dispatchGameCompleted({.hasLevels = false, .hasReward = false}); });
         clearMarks();
     }
 }

@@ -22,6 +22,7 @@ public:
     Ref<Group> pBasket;
     std::vector<Ref<Image>> pArrows;
     std::array<ScoreSlot, 3> pScoreBalls;
+    Ref<Body> pBallBody;
     /// From the moment the hoop is in place until the ball is released.
     bool pUserCanPlay = false;
 
@@ -51,7 +52,6 @@ private:
     void scoreGoal();
     void clearMarks();
 
-    Ref<Body> pBallBody;
     Ref<Image> pBasketFront;
     std::vector<HoopPart> pHoopParts;
 };

@@ -17,6 +17,8 @@ public:
     void drift();
     /// Follows a finger that drags `surface`.
     void onDragScenario(Node& surface, const Touch& touch);
+    /// From a finger's touch until the camera pans on its own again.
+    bool isDragged() const { return pDragging != Dragging::No; }
 
     /// The world x that is shown at the design centre.
     float pScenarioOffset = kDesignCentre.x;

@@ -25,7 +25,6 @@ constexpr float kDeadlyForce = 30;
 constexpr Millis kFlightTime = 4000ms;
 constexpr Millis kSettleTime = 1000ms;
 constexpr Millis kPauseTime = 1500ms;
-constexpr int kSoundVariants = 2;
 
 }  // namespace
 
@@ -40,8 +39,8 @@ void CannonShooterGame::customStartGame() {
     nextIteration();
 }
 
-void CannonShooterGame::nextIteration() {
-    beforeNextIteration();
+void CannonShooterGame::nextIteration(bool retry) {
+    if (!retry) beforeNextIteration();
     buildConstruction();
 }
 
@@ -52,7 +51,7 @@ void CannonShooterGame::restartLevel() {
     playTapSound();
     pState = State::GameFinished;
     pTimer.cancel();
-    buildConstruction();
+    nextIteration(true);
 }
 
 void CannonShooterGame::resetBullet() {
@@ -97,6 +96,7 @@ void CannonShooterGame::fire(Vec2 pull) {
 }
 
 void CannonShooterGame::enterFrame() {
+    if (pState != State::Shooting || !pScenery->isDragged()) updateRubbers();
     if (pState == State::Shooting) {
         pScenery->drift();
     } else if (pState == State::Shoot) {
@@ -118,7 +118,9 @@ void CannonShooterGame::restartIn(Millis time) {
 void CannonShooterGame::pauseBeforeNextShot() {
     pState = State::Paused;
     for (const Ref<Node>& enemy : pEnemiesItems)
-        enemy->after(100ms, [this, afraid = pIsStrongCrash] { playVariant(afraid ? "fear" : "laugh"); });
+        enemy->after(100ms, [this, afraid = pIsStrongCrash] {
+            playVariant(afraid ? "fear" : "laugh", afraid ? pFearAudios : pLaughAudios);
+        });
     pIsStrongCrash = false;
     pTimer = after(kPauseTime, [this] {
         resetBullet();
@@ -155,14 +157,25 @@ void CannonShooterGame::checkEnemyOutOfBounds() {
 
 void CannonShooterGame::kill(Ref<Node> enemy) {
     if (!removeItem(pEnemiesItems, enemy)) return;
-    playVariant("death");
-    enemy->after(300ms, [this, enemy] {
-        newEmitter(*pBulletGroup, resource(pItemXML.child("enemyparticles").value()), enemy->position())
-            ->removeWhenSpent();
-        playSound("enemyexplosion");
-        enemy.destroy();
-    });
+    playVariant("death", pDeathAudios);
+    enemy->after(300ms, [this, enemy] { destroyEnemy(*enemy); });
     checkGameEnd();
+}
+
+void CannonShooterGame::destroyEnemy(Node& enemy) {
+    newEmitter(*pBulletGroup, resource(pItemXML.child("enemyparticles").value()), enemy.position())->removeWhenSpent();
+    playSound("enemyexplosion");
+    enemy.destroy();
+}
+
+void CannonShooterGame::updateRubbers() {
+    if (pBullet) pBullet->toFront();
+    updateZIndex();
+}
+
+void CannonShooterGame::updateZIndex() {
+    for (const Ref<Image>& image : pFrontGroup) image->toFront();
+    if (pRestartButton) pRestartButton->toFront();
 }
 
 void CannonShooterGame::checkGameEnd() {
@@ -174,12 +187,12 @@ void CannonShooterGame::checkGameEnd() {
         dispatchEvent({"gameIterationOK"});
         pTimer = after(5000ms, [this] { nextIteration(); });
     } else {
-        pTimer = after(2500ms, [this] { dispatchGameCompleted({}); });
+        pTimer = after(2500ms, [this] { dispatchGameCompleted({.hasLevels = false}); });
     }
 }
 
-void CannonShooterGame::playVariant(const std::string& id) const {
-    playSound(id + std::to_string(rng().between(1, kSoundVariants)));
+void CannonShooterGame::playVariant(const std::string& id, int variants) const {
+    playSound(id + std::to_string(rng().between(1, variants)));
 }
 
 }  // namespace lumka

@@ -32,10 +32,16 @@ public:
     std::vector<Ref<Node>> pEnemiesItems;
     std::vector<Ref<Circle>> pArrows;
     float pTargetPosition = 0;
+    /// How many takes there are of each of the enemies' cries.
+    int pDeathAudios = 2;
+    int pLaughAudios = 2;
+    int pFearAudios = 2;
 
 private:
     void customStartGame() override;
-    void nextIteration() override;
+    void nextIteration() override { nextIteration(false); }
+    /// The next construction, or the same again.
+    void nextIteration(bool retry);
 
     // Setting up, in cannonshooterbuild.cpp.
     void buildSceneryItem(const Xml& element);
@@ -56,8 +62,14 @@ private:
     void checkEnemyOutOfBounds();
     /// Does nothing to a block, or to an enemy that is already dying.
     void kill(Ref<Node> enemy);
+    /// Its burst, once its death has been heard.
+    void destroyEnemy(Node& enemy);
+    /// Keeps the ball in front of the world, and the front scenery in front of all.
+    void updateRubbers();
+    void updateZIndex();
     void checkGameEnd();
-    void playVariant(const std::string& id) const;
+    /// One of the sounds `id` followed by 1 up to `variants`.
+    void playVariant(const std::string& id, int variants) const;
 
     Ref<Image> pBackCannon;
     std::vector<Ref<Image>> pFrontGroup;

@@ -94,8 +94,7 @@ void CannonShooterGame::buildWorld() {
     options.isBullet = true;
     pBulletBody = addBody(*pBullet, options);
     pBulletBody->collided.connect(*this, [this](const Collision& collision) { onBulletCollision(collision); });
-    for (const Ref<Image>& image : pFrontGroup) image->toFront();
-    if (pRestartButton) pRestartButton->toFront();
+    updateZIndex();
 }
 
 void CannonShooterGame::buildConstruction() {

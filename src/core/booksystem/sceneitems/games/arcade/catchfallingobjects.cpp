@@ -68,16 +68,15 @@ Ref<Group> CatchFallingObjects::build(const ItemSource& source) {
     buildScore();
 
     input().accelerometer.setInterval(kTiltsPerSecond);
-    input().accelerometer.tilted.connect(pRunning, [this](const Tilt& tilt) {
-        if (!pAnimating) moveBucket(pBucket->x - kStepPerTilt * tilt.yGravity);
-    });
+    pAccelerometerCallback =
+        input().accelerometer.tilted.connect(pRunning, [this](const Tilt& tilt) { onAccelerometer(tilt); });
     if (device().facts.isSimulator) {
         pBucket->onTouch([this](const Touch& touch) {
             onBucketTouch(touch);
             return true;
         });
     }
-    pRunning.every(1s, [this] { updateTime(); });
+    pStopWatchTimer = pRunning.every(1s, [this] { updateTime(); });
     if (pBlackBg) {
         pBlackBg->setPosition(kDesignCentre);
         pBlackBg->toFront();
@@ -89,8 +88,16 @@ void CatchFallingObjects::buildWalls() {
     addHiddenBox(*pField, kLeftWall);
     addHiddenBox(*pField, kRightWall);
     addHiddenBox(*pField, kFloor)->collided.connect(*this, [this](const Collision& collision) {
-        if (collision.phase == CollisionPhase::Resolved) destroyBall(&collision.other->node());
+        onFloorCollision(collision);
     });
+}
+
+void CatchFallingObjects::onFloorCollision(const Collision& collision) {
+    if (collision.phase == CollisionPhase::Resolved) destroyBall(&collision.other->node());
+}
+
+void CatchFallingObjects::onAccelerometer(const Tilt& tilt) {
+    if (!pAnimating) moveBucket(pBucket->x - kStepPerTilt * tilt.yGravity);
 }
 
 void CatchFallingObjects::buildBucket() {
@@ -107,6 +114,11 @@ void CatchFallingObjects::buildBucket() {
             if (collision.phase == CollisionPhase::Resolved) onBallInBucket(collision.other->node());
         });
     }
+    resetBucket();
+}
+
+void CatchFallingObjects::resetBucket() {
+    pBucket->rotation = 0;
     moveBucket(kDesignCentre.x);
 }
 
@@ -137,6 +149,10 @@ void CatchFallingObjects::nextIteration() {
     createBall();
     pAnimating = false;
     if (pInstructions) pInstructions->startAnimation();
+    clearLevel();
+}
+
+void CatchFallingObjects::clearLevel() {
     playSound("levelup");
     pTime += kBonusSeconds;
 }
@@ -192,6 +208,10 @@ std::optional<int> CatchFallingObjects::destroyBall(const Node* node) {
     return points;
 }
 
+void CatchFallingObjects::destroyBalls() {
+    while (!pBalls.empty()) destroyBall(pBalls.back().node.get());
+}
+
 void CatchFallingObjects::onBallInBucket(const Node& ball) {
     const std::optional<int> points = destroyBall(&ball);
     if (!points || pAnimating) return;
@@ -236,7 +256,7 @@ void CatchFallingObjects::endGame() {
     pGameFinished = pAnimating = true;
     playSound("gameover");
     destroyInstructions();
-    while (!pBalls.empty()) destroyBall(pBalls.back().node.get());
+    destroyBalls();
     pTimer = after(500ms, [this] { dispatchGameCompleted({pCoins}); });
 }
 

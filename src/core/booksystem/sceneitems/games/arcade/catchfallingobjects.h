@@ -5,6 +5,7 @@
 #include "core/booksystem/sceneitems/pausable.h"
 #include "core/booksystem/sceneitems/simpletext.h"
 #include "core/display/drag.h"
+#include "platform/physics/body.h"
 
 namespace lumka {
 
@@ -23,6 +24,9 @@ public:
     std::vector<Ball> pBalls;
     std::vector<Ref<Image>> pConstructionItems;
     Ref<SimpleText> pTimeLabel;
+    /// Both end with a pause.
+    Handle pAccelerometerCallback;
+    Handle pStopWatchTimer;
 
 private:
     struct BucketBox {
@@ -34,12 +38,19 @@ private:
     void nextIteration() override;
 
     void buildWalls();
+    void onFloorCollision(const Collision& collision);
+    void onAccelerometer(const Tilt& tilt);
     void buildBucket();
+    void resetBucket();
+    /// The time bonus of the start of play.
+    void clearLevel();
     void buildScore();
     void buildPegs();
     void createBall();
     /// Gives its value; nothing for a node that is no ball in play.
     std::optional<int> destroyBall(const Node* node);
+    /// The newest first.
+    void destroyBalls();
     void onBallInBucket(const Node& ball);
     void moveBucket(float x);
     void onBucketTouch(const Touch& touch);

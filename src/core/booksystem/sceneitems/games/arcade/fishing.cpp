@@ -7,9 +7,6 @@ namespace {
 
 constexpr int kCoinsPerFish = 6;
 
-constexpr Millis kCrossingTime = 10000ms;
-constexpr int kMinCreationTime = 2000;
-constexpr int kMaxCreationTime = 5000;
 // In the coordinates of the water.
 constexpr float kEntryX = 780;
 constexpr float kLeftEdge = -666;
@@ -87,13 +84,16 @@ Ref<SpineObject> FishingGame::newFish(Group& parent, int kind, Vec2 position, co
 
 void FishingGame::generateFish() {
     if (pGameFinished) return;
+    const LevelData& level =
+        pLevelData.at(static_cast<std::size_t>(std::clamp<int>(pLevel, 1, std::ssize(pLevelData)) - 1));
     const int kind = rng().between(1, 3);
     if (const auto fish = newFish(*pPond->pWaterBackground, kind, {kEntryX, 120 - roll(1, 250)}, "swim")) {
         fish->setScale(roll(70, 100) / 100);
-        fish->to({.x = kExitX}, {.time = kCrossingTime});
+        fish->to({.x = kExitX}, {.time = level.fishSpeed});
         pFishes.push_back({fish, kind});
     }
-    pFishCreationTimer = after(Millis{roll(kMinCreationTime + 1, kMaxCreationTime)}, [this] { generateFish(); });
+    pFishCreationTimer =
+        after(Millis{roll(level.minCreationTime + 1, level.maxCreationTime)}, [this] { generateFish(); });
 }
 
 void FishingGame::enterFrame() {

@@ -22,6 +22,16 @@ public:
 
     Ref<Group> build(const ItemSource& source) override;
 
+    /// How fast the fish come, by level from 1.
+    struct LevelData {
+        /// The time a fish takes to cross.
+        Millis fishSpeed;
+        /// Between two fish, in milliseconds.
+        int minCreationTime;
+        int maxCreationTime;
+    };
+
+    std::vector<LevelData> pLevelData{{.fishSpeed = 10000ms, .minCreationTime = 2000, .maxCreationTime = 5000}};
     std::array<Buoy, 3> pBuoys;
     /// The oldest first.
     std::vector<Fish> pFishes;

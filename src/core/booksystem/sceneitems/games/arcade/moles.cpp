@@ -78,8 +78,8 @@ void MolesGame::nextLevel() {
     pMinAttackTime = Millis{level.integer("minattacktime", 0)};
     pMaxAttackTime = Millis{level.integer("maxattacktime", 0)};
     pMolesToComplete += level.integer("molestocomplete", 0);
-    const int maxMoles = std::min(level.integer("maxmoles", 1), static_cast<int>(pPositions.size()));
-    for (auto count = std::ssize(pMoles); count < maxMoles; ++count) addMole();
+    pMaxMoles = std::min(level.integer("maxmoles", 1), static_cast<int>(pPositions.size()));
+    for (auto count = std::ssize(pMoles); count < pMaxMoles; ++count) addMole();
     popUpMessage(*pMessage, "LEVEL " + std::to_string(pLevel), kLevelMessageTime);
     playSound("levelup");
 }

@@ -61,6 +61,8 @@ private:
     std::vector<Hole> pPositions;
     Ref<SimpleText> pScore;
     Millis pMinExposedTime{}, pMaxExposedTime{}, pMinAttackTime{}, pMaxAttackTime{};
+    /// No more moles than holes.
+    int pMaxMoles = 0;
     /// The score that ends the level, counted from the start of the game.
     int pMolesToComplete = 0;
 };

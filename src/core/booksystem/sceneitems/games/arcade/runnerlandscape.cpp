@@ -28,13 +28,7 @@ float randomGap() { return static_cast<float>(rng().between(1, 1000)); }
 
 bool isAhead(const Group& strip, float x) { return strip.localToContent({x, 0}).x > kDesignSize.width; }
 
-template <class Predicate>
-void removeThings(std::vector<RunnerLandscape::Thing>& things, Predicate isSpent) {
-    for (const auto& thing : things) {
-        if (thing.node && (isSpent(thing) || thing.node->contentPosition().x < kGoneX)) thing.node.destroy();
-    }
-    std::erase_if(things, [](const auto& thing) { return !thing.node; });
-}
+bool hasGone(const RunnerLandscape::Thing& thing) { return !thing.node || thing.node->contentPosition().x < kGoneX; }
 
 }  // namespace
 
@@ -55,7 +49,8 @@ RunnerLandscape::RunnerLandscape(const SceneItem& game)
 }
 
 void RunnerLandscape::reset() {
-    for (auto* things : {&pObstacles, &pGameCoins}) removeThings(*things, [](const Thing&) { return true; });
+    while (!pObstacles.empty()) destroyObstacle(pObstacles.size() - 1);
+    while (!pGameCoins.empty()) destroyCoin(pGameCoins.size() - 1);
     for (const Ref<Group>& strip : pScenarios) {
         strip->x = -designOrigin().x;
         fill(*strip);
@@ -69,8 +64,22 @@ void RunnerLandscape::scroll(float speed) {
         behind.x = std::max(pScenarios[0]->x, pScenarios[1]->x) + kStripWidth;
         fill(behind);
     }
-    removeThings(pGameCoins, [](const Thing& coin) { return coin.pTouched; });
-    removeThings(pObstacles, [](const Thing&) { return false; });
+    for (std::size_t i = pGameCoins.size(); i-- > 0;) {
+        if (pGameCoins[i].pTouched || hasGone(pGameCoins[i])) destroyCoin(i);
+    }
+    for (std::size_t i = pObstacles.size(); i-- > 0;) {
+        if (hasGone(pObstacles[i])) destroyObstacle(i);
+    }
+}
+
+void RunnerLandscape::destroyCoin(std::size_t index) {
+    pGameCoins[index].node.destroy();
+    pGameCoins.erase(pGameCoins.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void RunnerLandscape::destroyObstacle(std::size_t index) {
+    pObstacles[index].node.destroy();
+    pObstacles.erase(pObstacles.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void RunnerLandscape::fill(Group& strip) {

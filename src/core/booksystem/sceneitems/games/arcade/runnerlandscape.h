@@ -27,6 +27,8 @@ public:
     void reset();
     /// Also removes the coins that were collected, and whatever has left the screen.
     void scroll(float speed);
+    void destroyCoin(std::size_t index);
+    void destroyObstacle(std::size_t index);
 
     std::vector<Thing> pGameCoins;
     std::vector<Thing> pObstacles;

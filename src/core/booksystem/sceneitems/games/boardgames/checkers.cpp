@@ -88,9 +88,19 @@ void CheckersGame::endGame(Player winner) {
     pTimer = after(2000ms, [this] { dispatchGameCompleted({pCoins}); });
 }
 
+void CheckersGame::destroyTouchListeners() { pTouchListeners.reset(); }
+
+void CheckersGame::setSquareColor(Square square, std::optional<Color> color) {
+    pBoard.at(square)->fill = color.value_or(square.isDark() ? kDarkColor : kLightColor);
+}
+
+void CheckersGame::resetBoardColors() {
+    for (const auto& entry : pBoard) setSquareColor(entry.first);
+}
+
 void CheckersGame::clearMarks() {
-    pTouchListeners.reset();
-    for (const auto& [square, rect] : pBoard) rect->fill = square.isDark() ? kDarkColor : kLightColor;
+    destroyTouchListeners();
+    resetBoardColors();
 }
 
 void CheckersGame::highLightPlayableSquares() {
@@ -102,7 +112,7 @@ void CheckersGame::highLightPlayableSquares() {
 void CheckersGame::highlightMove(Square picked) {
     playSound("snap");
     highLightPlayableSquares();
-    pBoard.at(picked)->fill = kHighLightColor;
+    setSquareColor(picked, kHighLightColor);
     for (const checkers::Option& option : pPlayableSquares.at(picked)) {
         std::vector<Step> way;
         for (const Step& step : option.moves) {
@@ -117,7 +127,7 @@ void CheckersGame::highlightMove(Square picked) {
 }
 
 void CheckersGame::offer(Square square, Color color, Callback onTap) {
-    pBoard.at(square)->fill = color;
+    setSquareColor(square, color);
     pBoard.at(square)->tapped.connect(pTouchListeners, [action = std::move(onTap)](const Tap&) {
         action();
         return true;

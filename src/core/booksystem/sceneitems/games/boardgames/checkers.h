@@ -31,6 +31,10 @@ private:
     void nextTurn();
     void endGame(checkers::Player winner);
 
+    void destroyTouchListeners();
+    /// Without a colour, its own.
+    void setSquareColor(checkers::Square square, std::optional<Color> color = {});
+    void resetBoardColors();
     void clearMarks();
     void highLightPlayableSquares();
     void highlightMove(checkers::Square picked);

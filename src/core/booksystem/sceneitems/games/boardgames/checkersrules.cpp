@@ -104,11 +104,18 @@ Position openingPosition() {
     return position;
 }
 
+std::vector<Square> getCounters(const Position& position, Player player) {
+    std::vector<Square> squares;
+    for (const auto& [square, counter] : position) {
+        if (counter.pColor == player) squares.push_back(square);
+    }
+    return squares;
+}
+
 PlayableSquares getPlayableSquares(const Position& position, Player player) {
     PlayableSquares playable;
     int most = 0;
-    for (const auto& [square, counter] : position) {
-        if (counter.pColor != player) continue;
+    for (const Square& square : getCounters(position, player)) {
         playable[square] = Search(position, player).setCounterOptions(square);
         most = std::max(most, mostKills(playable[square]));
     }

@@ -48,6 +48,8 @@ struct Option {
 using PlayableSquares = std::map<Square, std::vector<Option>>;
 
 Position openingPosition();
+/// The squares of that player's counters, row by row from the top, each from the left.
+std::vector<Square> getCounters(const Position& position, Player player);
 /// Empty when that player has lost.
 PlayableSquares getPlayableSquares(const Position& position, Player player);
 /// Moves a counter along the steps to the last, takes what stands on the way, and crowns it on the far row.

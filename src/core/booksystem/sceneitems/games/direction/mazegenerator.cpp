@@ -93,10 +93,15 @@ std::size_t Maze::indexOf(MazePlace place) const {
     return static_cast<std::size_t>((place.row - 1) * pSize.columns + place.column - 1);
 }
 
+bool createPath(Maze& maze, MazePlace start, MazeWalk walk) {
+    maze.pPath.push_back(start);
+    return addNextCell(maze, walk);
+}
+
 Maze createMaze(MazeSize size, MazeWalk walk, int startRow) {
     Maze maze(size);
-    maze.pPath.push_back({std::clamp(startRow, 1, maze.size().rows), 1});
-    if (!addNextCell(maze, walk) && walk != MazeWalk::PathRecording) print("No solution");
+    const MazePlace start{std::clamp(startRow, 1, maze.size().rows), 1};
+    if (!createPath(maze, start, walk) && walk != MazeWalk::PathRecording) print("No solution");
     return maze;
 }
 

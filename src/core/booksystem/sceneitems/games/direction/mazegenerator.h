@@ -62,6 +62,8 @@ enum class MazeWalk {
     PathRecording,
 };
 
+/// Walks from `start`, which joins the path, into an untouched maze; false at a dead end.
+bool createPath(Maze& maze, MazePlace start, MazeWalk walk);
 /// One attempt, which may end in a dead end.
 Maze createMaze(MazeSize size, MazeWalk walk, int startRow = 1);
 

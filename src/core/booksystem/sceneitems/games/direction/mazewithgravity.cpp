@@ -26,7 +26,8 @@ constexpr float kTargetBoxRise = 90;
 
 Ref<Group> MazeWithGravity::build(const ItemSource& source) {
     beforeBuild(source);
-    input().accelerometer.tilted.connect(*this, [this](const Tilt& tilt) { onAccelerometer(tilt); });
+    pAccelerometerCallback =
+        input().accelerometer.tilted.connect(*this, [this](const Tilt& tilt) { onAccelerometer(tilt); });
     pAccelerometerInstructions = pDisplayGroup->addAt<AccelerometerHint>(kHintPosition);
     pAccelerometerInstructions->startAnimation();
     physics().pause();

@@ -16,6 +16,7 @@ public:
     Ref<Group> pMazeRepresentation;
     Ref<Image> pBall;
     Ref<Hint> pAccelerometerInstructions;
+    Handle pAccelerometerCallback;
 
 private:
     void nextIteration() override;

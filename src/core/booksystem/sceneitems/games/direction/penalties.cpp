@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
 
+#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/display/designspace.h"
 #include "core/libs/instructions/tap.h"
@@ -30,6 +31,13 @@ Ref<Group> PenaltiesGame::build(const ItemSource& source) {
         *pGameGroup, {.skeletonFile = pResourcePath + "penalties/animatedgoal.json", .position = {655, 574}});
     if (pAnimatedGoal) pAnimatedGoal->yScale = 0.85f;
     pGoalFront = addPicture(*pGameGroup, "goalfront", {838, 427}, {655, 361});
+    const auto addArea = [this](Vec2 centre, Size size) {
+        const auto area = pGameGroup->addAt<Rect>(centre, size);
+        area->isVisible = false;
+        return area;
+    };
+    pPosts = addArea(kPostsCentre, kPosts);
+    pGoal = addArea(kGoalMouthCentre, kGoalMouth);
     pGoalKeeper = pGameGroup->add<Group>();
     pStanding = addPicture(*pGoalKeeper, "lumka1", {135, 319});
     pParanding = addPicture(*pGoalKeeper, "lumka2", {152, 323});
@@ -118,7 +126,10 @@ bool PenaltiesGame::onTouchBall(const Touch& touch) {
 
 void PenaltiesGame::shootBall(float rotation, float power) {
     playSound("shoot");
-    const PenaltyShot shot = takePenalty(rotation, power, rng());
+    const auto inside = [this](const Ref<Rect>& area) {
+        return [this, area](Vec2 point) { return isPointInside(pGameGroup->localToContent(point), *area); };
+    };
+    const PenaltyShot shot = takePenalty(rotation, power, rng(), {inside(pGoal), inside(pPosts)});
     dive(shot);
     flyBall(shot);
     if (shot.outcome == Goal) ++pLevel;

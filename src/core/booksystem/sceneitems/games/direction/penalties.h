@@ -3,6 +3,7 @@
 
 #include "core/booksystem/sceneitems/games/direction/penaltyshot.h"
 #include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "platform/display/shapes.h"
 
 namespace lumka {
 
@@ -33,6 +34,9 @@ private:
 
     Ref<SpineObject> pAnimatedGoal;
     Ref<Image> pGoalFront;
+    /// Seen by no one: what the kick is judged by.
+    Ref<Rect> pPosts;
+    Ref<Rect> pGoal;
     Ref<Group> pGoalKeeper;
     Ref<Image> pStanding;
     Ref<Image> pParanding;

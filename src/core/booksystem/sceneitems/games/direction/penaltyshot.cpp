@@ -3,18 +3,9 @@
 namespace lumka {
 namespace {
 
-constexpr Size kGoalMouth{590, 400};
-constexpr Vec2 kGoalMouthCentre{666, 420};
-constexpr Size kPosts{700, 440};
-constexpr Vec2 kPostsCentre{666, 380};
-
 constexpr float kWeakestReach = 390;
 constexpr float kAlwaysSaved = 450;
 constexpr float kNeverSaved = 550;
-
-bool liesWithin(Vec2 point, Vec2 centre, Size size) {
-    return std::abs(point.x - centre.x) < size.width / 2 && std::abs(point.y - centre.y) < size.height / 2;
-}
 
 }  // namespace
 
@@ -23,15 +14,15 @@ std::string PenaltyShot::netAnimation() const {
     return "goal" + height + (landing.x > 770 ? "right" : landing.x > 580 ? "center" : "left");
 }
 
-PenaltyShot takePenalty(float rotation, float power, Random& random) {
+PenaltyShot takePenalty(float rotation, float power, Random& random, const GoalAreas& areas) {
     using enum PenaltyShot::Outcome;
     const auto roll = [&](int low, int high) { return static_cast<float>(random.between(low, high)); };
     const float reach = kWeakestReach * power;
     PenaltyShot shot{.direction = Vec2::fromAngle(rotation - 90)};
     shot.keeperTarget = shot.landing = kPenaltySpot + shot.direction * reach;
 
-    if (!liesWithin(shot.landing, kGoalMouthCentre, kGoalMouth)) {
-        shot.outcome = liesWithin(shot.landing, kPostsCentre, kPosts) ? Post : Out;
+    if (!areas.goal(shot.landing)) {
+        shot.outcome = areas.posts(shot.landing) ? Post : Out;
         const float side = shot.landing.x < kKeeperSpot.x ? -1 : 1;
         shot.keeperTarget = kKeeperSpot + Vec2{side * roll(200, 300), -roll(50, 150)};
         return shot;

@@ -1,6 +1,7 @@
 // The rules of a penalty kick: where the ball lands, and what the keeper does about it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/namespace.h"
@@ -12,6 +13,17 @@ namespace lumka {
 
 constexpr Vec2 kPenaltySpot{666, 770};
 constexpr Vec2 kKeeperSpot{666, 430};
+/// Where a kick is a goal, and, around it, where it hits the woodwork.
+constexpr Size kGoalMouth{590, 400};
+constexpr Vec2 kGoalMouthCentre{666, 420};
+constexpr Size kPosts{700, 440};
+constexpr Vec2 kPostsCentre{666, 380};
+
+/// Whether a point lies strictly inside the goal mouth, and inside the posts.
+struct GoalAreas {
+    std::function<bool(Vec2)> goal;
+    std::function<bool(Vec2)> posts;
+};
 
 struct PenaltyShot {
     enum class Outcome { Goal, Saved, Post, Out };
@@ -27,6 +39,6 @@ struct PenaltyShot {
 };
 
 /// `rotation` is in degrees from straight up, and `power` from 1 to 2.
-PenaltyShot takePenalty(float rotation, float power, Random& random);
+PenaltyShot takePenalty(float rotation, float power, Random& random, const GoalAreas& areas);
 
 }  // namespace lumka
