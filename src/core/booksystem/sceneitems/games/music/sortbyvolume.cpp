@@ -3,7 +3,6 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/image.h"
 #include "core/booksystem/soundmanager.h"
-#include "core/display/drag.h"
 #include "core/libs/nearest.h"
 #include "core/libs/particledesigner.h"
 #include "core/libs/tablehelper.h"
@@ -52,10 +51,15 @@ void SortByVolumeGame::createPuzzlePieces(const Xml& pieces) {
     for (Piece& piece : pPuzzlePieces) {
         piece.group->setPosition(piece.original);
         piece.group->setScale(initScale());
-        makeDraggable(*piece.group, {.isAllowed = [this] { return !pGameFinished; },
-                                     .onGrab = [this, &piece] { onGrab(piece); },
-                                     .onDrop = [this, &piece] { onDrop(piece); }});
+        piece.group->onTouch([this, &piece](const Touch& touch) { return onPieceTouchWithCheck(piece, touch); });
     }
+}
+
+bool SortByVolumeGame::onPieceTouchWithCheck(Piece& piece, const Touch& touch) {
+    const DragStep step = piece.drag.carry(*piece.group, touch, !pGameFinished);
+    if (step == DragStep::Grabbed) onGrab(piece);
+    if (step == DragStep::Dropped) onDrop(piece);
+    return true;
 }
 
 void SortByVolumeGame::onGrab(Piece& piece) {

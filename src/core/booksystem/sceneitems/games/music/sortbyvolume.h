@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/display/drag.h"
 
 namespace lumka {
 
@@ -19,6 +20,7 @@ public:
         float pVolume = 1;
         /// The piece in whose slot it sits.
         const Piece* pPlacedInto = nullptr;
+        Drag drag;
     };
 
     /// The loudest first.
@@ -31,6 +33,7 @@ private:
 
     void createPuzzlePieces(const Xml& pieces);
     float initScale() const { return pCurrentPuzzle.number("initscale", 1); }
+    bool onPieceTouchWithCheck(Piece& piece, const Touch& touch);
     void onGrab(Piece& piece);
     void onDrop(Piece& piece);
     void sendHome(Piece& piece);
