@@ -43,7 +43,7 @@ void ClockGame::nextIteration() {
     resetDisplayObjectsTable(pButtons);
     const std::vector<Vec2> slots = unsortTable(kSlots);
     for (const Vec2 slot : slots) {
-        const ClockTime time = createHour(pIteration, pUsedHours, rng());
+        const ClockTime time = createHour(pIteration, pUsedHours, rng(), pLevels);
         if (pButtons.empty()) turnHandsTo(time);
         addButton(time, slot);
     }

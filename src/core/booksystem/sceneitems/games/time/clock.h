@@ -15,6 +15,8 @@ public:
     Ref<Image> pMinutesHand;
     /// This round's; the first carries the right time.
     std::vector<Ref<ElasticButton>> pButtons;
+    /// The minute step of each round.
+    std::vector<int> pLevels = kClockLevels;
 
 private:
     void customStartGame() override { pUsedHours.clear(); }
