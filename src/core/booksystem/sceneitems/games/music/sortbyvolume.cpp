@@ -16,7 +16,7 @@ constexpr float kSnapReach = 100;
 
 Ref<Group> SortByVolumeGame::build(const ItemSource& source) {
     beforeBuild(source);
-    newImageFromXML(pItemXML.child("sortdirection"), pResourcePath, *pGameGroup);
+    pSortDirection = newImageFromXML(pItemXML.child("sortdirection"), pResourcePath, *pGameGroup);
     for (const Xml& position : pItemXML.child("originalpositions").children("position"))
         pPositions.push_back(position.position());
     return pDisplayGroup;
@@ -37,10 +37,12 @@ void SortByVolumeGame::nextIteration() {
 void SortByVolumeGame::createPuzzlePieces(const Xml& pieces) {
     const std::vector<Vec2> starts = unsortTable(pPositions);
     pPuzzlePieces.clear();
+    pEndPositions.clear();
     for (const Xml& item : pieces.children("item")) {
         const std::size_t index = pPuzzlePieces.size();
         const Vec2 start = index < starts.size() ? starts[index] : Vec2{};
-        newImageFromXML(pItemXML.child("endpositionimage"), pResourcePath, *pRound)->setPosition(item.position());
+        pEndPositions.push_back(newImageFromXML(pItemXML.child("endpositionimage"), pResourcePath, *pRound));
+        pEndPositions.back()->setPosition(item.position());
         const ItemSource source{"puzzlepiece" + std::to_string(index + 1), item, pResourcePath, pBasePath};
         pPuzzlePieces.push_back(
             {.group = buildItem<ImageItem>(*pRound, source)->pDisplayGroup,

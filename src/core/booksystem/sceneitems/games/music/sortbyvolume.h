@@ -25,6 +25,10 @@ public:
 
     /// The loudest first.
     std::vector<Piece> pPuzzlePieces;
+    /// The markers of this round's slots, in the order of the pieces.
+    std::vector<Ref<Image>> pEndPositions;
+    /// Which way the loudness goes.
+    Ref<Image> pSortDirection;
 
 private:
     void nextIteration() override;

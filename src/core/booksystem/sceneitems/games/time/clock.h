@@ -11,6 +11,8 @@ class ClockGame : public GameAbstract {
 public:
     Ref<Group> build(const ItemSource& source) override;
 
+    /// The face and its hands.
+    Ref<Group> pClock;
     Ref<Image> pHoursHand;
     Ref<Image> pMinutesHand;
     /// This round's; the first carries the right time.
