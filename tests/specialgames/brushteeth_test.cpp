@@ -48,9 +48,12 @@ TEST_F(BrushTeethTest, PlaysToTheEndWithAMistakeAtEveryStepAndThenAgain) {
     wait(600ms);
     EXPECT_EQ(at("step1smalltube1"), home);
     EXPECT_EQ(part("step1smalltube1").rotation, 0);
+    EXPECT_EQ(game()->pSelectedTube, 0) << "a tube that went back is not chosen";
     snap("teeth-1");
 
     playUntil(State::Step2);
+    EXPECT_EQ(game()->pSelectedBrush, 1);
+    EXPECT_EQ(game()->pSelectedTube, 1);
     drag(at("tubeback1"), at("tubeback1") + Vec2{200, 90});
     EXPECT_EQ(part("tubeback1").x, 510);
     drag(at("tubeback1"), at("tubeback1") - Vec2{120, 0});

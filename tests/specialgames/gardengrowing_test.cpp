@@ -82,6 +82,29 @@ TEST_F(GardenGrowingTest, PlaysToTheEndWithMistakesAndThenAgain) {
     expectFreshReplay(State::Shoving, "plant_carrots.mp3");
 }
 
+TEST_F(GardenGrowingTest, WhileLockedTheToolsAndThePlantsTakeNoTouch) {
+    openGame("sunset/gardengrowing");
+    EXPECT_FALSE(game()->pLocked);
+    game()->pLocked = true;
+    bringToolTo(0);
+    wait(3s);
+    EXPECT_TRUE(game()->pSpots[0].pDot) << "no shovel was made to dig it";
+    game()->pLocked = false;
+    bringToolTo(0);
+    wait(3s);
+    EXPECT_FALSE(game()->pSpots[0].pDot);
+
+    playUntil(State::Pickup);
+    const int before = coinsEarned();
+    game()->pLocked = true;
+    pick(0);
+    EXPECT_FALSE(game()->pSpots[0].pPlaced);
+    game()->pLocked = false;
+    pick(0);
+    EXPECT_EQ(coinsEarned(), before + 25);
+    leaveToBoard();
+}
+
 TEST_F(GardenGrowingTest, CanBeLeftInEveryStateWithWorkUnderWay) {
     for (int last = static_cast<int>(State::Shoving); last <= static_cast<int>(State::Pickup); ++last) {
         SCOPED_TRACE(last);

@@ -12,6 +12,9 @@ enum class DragStep { None, Grabbed, Moved, Dropped };
 class Drag {
 public:
     DragStep follow(Node& node, const Touch& touch);
+    /// As `follow`, and a node that is grabbed comes to the front and loses its tweens: the drag of `makeDraggable`,
+    /// for a touch handler of one's own. While `canGrab` is false the node is not picked up.
+    DragStep carry(Node& node, const Touch& touch, bool canGrab = true);
     /// Hands a touch that began elsewhere to `node`, as for a copy made under the finger.
     void grab(Node& node, const Touch& touch);
 
@@ -27,6 +30,10 @@ struct DragHandlers {
     /// The touch ended or was cancelled.
     Callback onDrop;
 };
+
+/// Gives `node` a drag of its own, which `handler` gets with each of its touches. `grabbedBy` starts it at once.
+Handle onDragTouch(Node& node, std::function<bool(Drag&, const Touch&)> handler,
+                   const std::optional<Touch>& grabbedBy = {});
 
 /// A node that is grabbed comes to the front and loses its tweens. `grabbedBy` starts a drag at once.
 Handle makeDraggable(Node& node, DragHandlers handlers, const std::optional<Touch>& grabbedBy = {});

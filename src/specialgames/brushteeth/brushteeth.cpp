@@ -5,7 +5,6 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/display/designspace.h"
-#include "core/display/drag.h"
 #include "core/libs/instructions/accelerometer.h"
 #include "core/libs/instructions/drag.h"
 #include "core/style.h"
@@ -93,41 +92,66 @@ void BrushTeeth::changeView(const std::string& from, const std::string& to, Stat
 void BrushTeeth::offerItems() {
     pSpeechButton->playSpeech();
     pCurrentState = State::TakeItems;
-    Group &brush = part("step1smallbrush1"), &brushPlace = part("brushplaceholder");
-    offerItem(brush, brushPlace, 0);
-    offerItem(part("step1smalltube1"), part("teethpasteplaceholder"), kHeldTubeRotation);
+    offerItem(ItemKind::Brush, 1);
+    offerItem(ItemKind::Tube, 1);
     constexpr Vec2 kBeside{-50, 0};
-    showDragHint(brush.position() + kBeside, brushPlace.position() + kBeside);
+    showDragHint(part("step1smallbrush1").position() + kBeside, part("brushplaceholder").position() + kBeside);
 }
 
-void BrushTeeth::offerItem(Group& item, Group& placeholder, float heldRotation) {
+Group& BrushTeeth::step1Item(ItemKind kind, int number) const {
+    return part((kind == ItemKind::Brush ? "step1smallbrush" : "step1smalltube") + std::to_string(number));
+}
+
+void BrushTeeth::offerItem(ItemKind kind, int number) {
+    Group& item = step1Item(kind, number);
     const Placement home{.position = item.position(), .scale = item.xScale, .rotation = 0};
-    const auto lift = [&item, heldRotation] { item.to({.scale = 1, .rotation = heldRotation}, {.time = 100ms}); };
-    const auto drop = [this, &item, &placeholder, home] {
-        if (objectsOverlap(&item, &placeholder)) return placeItem(item, placeholder);
+    onDragTouch(item, [this, kind, number, home](Drag& drag, const Touch& touch) {
+        return onStep1ItemTouch(touch, drag, kind, number, home);
+    });
+}
+
+bool BrushTeeth::onStep1ItemTouch(const Touch& touch, Drag& drag, ItemKind kind, int number, const Placement& home) {
+    Group& item = step1Item(kind, number);
+    Group& placeholder = part(kind == ItemKind::Brush ? "brushplaceholder" : "teethpasteplaceholder");
+    const DragStep step = drag.carry(item, touch);
+    if (step == DragStep::Grabbed) {
+        item.to({.scale = 1, .rotation = kind == ItemKind::Tube ? kHeldTubeRotation : 0}, {.time = 100ms});
+    }
+    if (step != DragStep::Dropped) return true;
+    if (objectsOverlap(&item, &placeholder)) {
+        placeItem(item, placeholder, kind, number);
+    } else {
         item.to(home, kGlide);
         part("step1glassfront").toFront();
-    };
-    makeDraggable(item, {.onGrab = lift, .onDrop = drop});
+    }
+    return true;
 }
 
-void BrushTeeth::placeItem(Group& item, Group& placeholder) {
+void BrushTeeth::placeItem(Group& item, Group& placeholder, ItemKind kind, int number) {
     item.removeAllListeners();
     placeholder.isVisible = false;
+    (kind == ItemKind::Brush ? pSelectedBrush : pSelectedTube) = number;
     reward(kCoinsPerStep, placeholder.contentPosition());
     if (++pItemsPlaced == 2) enterAfter(State::ToStep2, kStepPause);
     pHint.destroy();
     item.to({.position = placeholder.position()}, {.time = 150ms, .ease = easing::outQuad});
 }
 
+Group& BrushTeeth::tube() const { return part("tubeback" + std::to_string(std::max(pSelectedTube, 1))); }
+
 void BrushTeeth::offerTube() {
     speak("clean_lumka_teeth_2.mp3");
-    Group& tube = part("tubeback1");
-    makeDraggable(tube, {.onMove = [this, &tube, height = tube.y] {
-                      tube.setPosition({std::min(tube.x, kTubeRestX), height});
-                      squeeze(tube);
-                  }});
-    showDragHint(tube.position() + Vec2{-30, 30}, tube.position() + Vec2{-330, 30});
+    onDragTouch(tube(), [this, height = tube().y](Drag& drag, const Touch& touch) {
+        return onStep2ItemTouch(touch, drag, height);
+    });
+    showDragHint(tube().position() + Vec2{-30, 30}, tube().position() + Vec2{-330, 30});
+}
+
+bool BrushTeeth::onStep2ItemTouch(const Touch& touch, Drag& drag, float height) {
+    if (drag.carry(tube(), touch) != DragStep::Moved) return true;
+    tube().setPosition({std::min(tube().x, kTubeRestX), height});
+    squeeze(tube());
+    return true;
 }
 
 void BrushTeeth::squeeze(Group& tube) {
@@ -141,13 +165,18 @@ void BrushTeeth::squeeze(Group& tube) {
     putAway(tube, {.position = Vec2{250, 200}, .rotation = 20}, State::ToStep3);
 }
 
+Group& BrushTeeth::brush() const { return part("bigbrush" + std::to_string(std::max(pSelectedBrush, 1))); }
+
 void BrushTeeth::offerBrush() {
     speak("clean_lumka_teeth_3.mp3");
-    Group& brush = part("bigbrush1");
-    makeDraggable(brush, {.onMove = [this, &brush, last = brush.position()]() mutable {
-                      scrub(brush, distance(std::exchange(last, brush.position()), brush.position()));
-                  }});
-    showDragHint(brush.position() + Vec2{-300, 0}, brush.position() + Vec2{-300, 250});
+    onDragTouch(brush(), [this](Drag& drag, const Touch& touch) { return onStep3ItemTouch(touch, drag); });
+    showDragHint(brush().position() + Vec2{-300, 0}, brush().position() + Vec2{-300, 250});
+}
+
+bool BrushTeeth::onStep3ItemTouch(const Touch& touch, Drag& drag) {
+    const Vec2 before = brush().position();
+    if (drag.carry(brush(), touch) == DragStep::Moved) scrub(brush(), distance(before, brush().position()));
+    return true;
 }
 
 void BrushTeeth::scrub(Group& brush, float stroke) {
@@ -177,18 +206,21 @@ void BrushTeeth::offerGlass() {
     Group& glass = part("glass");
     pGlassHome = glass.position();
     showDragHint(pGlassHome + Vec2{-70, 0}, {666, 530});
-    const auto drop = [this, &glass] {
-        if (distance(glass.position(), kMouth) >= kMouthReach) {
-            glass.to({.position = pGlassHome}, kGlide);
-            return;
-        }
-        glass.removeAllListeners();
-        pHint.destroy();
-        glass.to({.position = kDrinkingPlace}, {.time = 100ms, .ease = easing::outQuad, .onComplete = [this] {
-                                                    enterAfter(State::ToDrink, 1000ms);
-                                                }});
-    };
-    makeDraggable(glass, {.onDrop = drop});
+    onDragTouch(glass, [this](Drag& drag, const Touch& touch) { return onStep4ItemTouch(touch, drag); });
+}
+
+bool BrushTeeth::onStep4ItemTouch(const Touch& touch, Drag& drag) {
+    Group& glass = part("glass");
+    if (drag.carry(glass, touch) != DragStep::Dropped) return true;
+    if (distance(glass.position(), kMouth) >= kMouthReach) {
+        glass.to({.position = pGlassHome}, kGlide);
+        return true;
+    }
+    glass.removeAllListeners();
+    pHint.destroy();
+    glass.to({.position = kDrinkingPlace},
+             {.time = 100ms, .ease = easing::outQuad, .onComplete = [this] { enterAfter(State::ToDrink, 1000ms); }});
+    return true;
 }
 
 void BrushTeeth::drink() {

@@ -40,7 +40,10 @@ void GardenGrowing::onDestroy() { gSoundManager->stopFX(); }
 
 void GardenGrowing::nextState() {
     switch (pCurrentState) {
-        case State::Init: markSpots(); return enter(State::Shoving);
+        case State::Init:
+            pLocked = false;
+            markSpots();
+            return enter(State::Shoving);
         case State::Shoving: return offerShovel();
         case State::ToSeeds: return putToolAway(State::Seeds);
         case State::Seeds: return offerEnvelope();

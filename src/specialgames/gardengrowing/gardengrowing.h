@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/display/drag.h"
 #include "core/display/spineobject.h"
 #include "platform/particles/emitter.h"
 #include "specialgames/specialgame.h"
@@ -36,6 +37,8 @@ public:
     std::array<Spot, 5> pSpots;
     /// The shovel, the envelope or the can.
     Ref<Node> pTool;
+    /// Until the first step: the tools, the plants and the watering wait.
+    bool pLocked = true;
 
 private:
     /// What a seed becomes is named after its kind.
@@ -55,25 +58,40 @@ private:
     void markSpots();
 
     void offerShovel();
+    Ref<SpineObject> newShovel(Vec2 place);
+    bool onCreateShover(const Touch& touch);
+    bool onShoverTouch(SpineObject& shovel, Drag& drag, const Placement& home, const Touch& touch);
     bool dropShovel(SpineObject& shovel);
+    void onShoverWork(Spot& spot, SpineObject& shovel, Emitter& sand, const AnimationNotice& notice);
     void dig(Spot& spot, SpineObject& shovel, Emitter& sand);
 
     void offerEnvelope();
+    Ref<Image> newEnvelope(Vec2 place);
+    bool onCreateEnvelope(const Touch& touch);
+    bool onEnvelopeTouch(Image& envelope, Drag& drag, const Placement& home, const Touch& touch);
     bool dropEnvelope(Image& envelope);
     void sow(Spot& spot, Image& envelope);
 
     void offerCan();
+    bool onTouchWaterCan(const Touch& touch);
     void tipCan();
     void returnCan(Callback then = {});
+    void onEnterFrame();
     void water(Spot& spot);
 
     void offerCarrots();
+    bool onTouchPlant(Spot& spot, const Touch& touch);
     void pick(Spot& spot);
     void checkEndGame();
 
-    /// Makes the step's tool. A touch on it drags a copy, which fades back unless `drop` finds it a use.
+    /// A touch that begins on the step's tool makes a copy of it with `make`, which the touch then drags; the copy's
+    /// later touches go to `onTouch`.
     template <class T>
-    void offerCopies(std::function<Ref<T>()> make, bool (GardenGrowing::*drop)(T&));
+    bool takeCopy(const Touch& touch, Ref<T> (GardenGrowing::*make)(Vec2),
+                  bool (GardenGrowing::*onTouch)(T&, Drag&, const Placement&, const Touch&));
+    /// Drags a copy of the step's tool, which fades back home unless `drop` finds it a use.
+    template <class T>
+    bool dragCopy(T& copy, Drag& drag, const Placement& home, bool (GardenGrowing::*drop)(T&), const Touch& touch);
     /// Of the spots where `node` lies over what `target` gives, the one furthest left; null when there is none.
     Spot* spotUnder(Node& node, const std::function<Ref<Node>(const Spot&)>& target);
     bool everySpot(bool Spot::*done) const;
@@ -86,6 +104,7 @@ private:
     Ref<Emitter> pWaterJet;
     Ref<Node> pOverlapArea;
     Ref<Image> pBarrowFront;
+    Drag pCanDrag;
     bool pGameFinished = false;
 };
 

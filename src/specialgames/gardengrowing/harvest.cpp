@@ -4,7 +4,6 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/display/designspace.h"
-#include "core/display/drag.h"
 #include "core/libs/instructions/tap.h"
 #include "platform/display/shapes.h"
 #include "specialgames/gardengrowing/gardengrowing.h"
@@ -48,15 +47,20 @@ void GardenGrowing::offerCan() {
     pWaterJet->rotation = -kPouringAngle;
     pOverlapArea = can->addAt<Rect>({-210, 0}, Size{60, 40});
     pOverlapArea->isVisible = false;
-    makeDraggable(
-        *can,
-        {.onGrab = [this] { tipCan(); }, .onMove = [this] { pHint.destroy(); }, .onDrop = [this] { returnCan(); }});
-    can->onFrame([this] {
-        for (Spot& spot : pSpots) {
-            if (!spot.pAllGrownUp && objectsOverlap(pOverlapArea, spot.pHole)) water(spot);
-        }
-    });
+    can->onTouch([this](const Touch& touch) { return onTouchWaterCan(touch); });
+    can->onFrame([this] { onEnterFrame(); });
     showDragHint(canHome(), pSpots.front().pHole->position() + kWateringOffset);
+}
+
+bool GardenGrowing::onTouchWaterCan(const Touch& touch) {
+    if (pGameFinished) return true;
+    switch (pCanDrag.carry(*pTool, touch)) {
+        case DragStep::Grabbed: tipCan(); break;
+        case DragStep::Moved: pHint.destroy(); break;
+        case DragStep::Dropped: returnCan(); break;
+        case DragStep::None: break;
+    }
+    return true;
 }
 
 void GardenGrowing::tipCan() {
@@ -72,6 +76,13 @@ void GardenGrowing::returnCan(Callback then) {
     gSoundManager->stopFX();
     pWaterJet->stop();
     pTool->to({.position = canHome(), .rotation = 0}, {.ease = easing::outQuad, .onComplete = std::move(then)});
+}
+
+void GardenGrowing::onEnterFrame() {
+    if (pLocked || pCurrentState != State::Water) return;
+    for (Spot& spot : pSpots) {
+        if (!spot.pAllGrownUp && objectsOverlap(pOverlapArea, spot.pHole)) water(spot);
+    }
 }
 
 void GardenGrowing::water(Spot& spot) {
@@ -95,12 +106,14 @@ void GardenGrowing::offerCarrots() {
     addImage("carretilla.png", kBarrowSize, kBarrowPosition);
     pBarrowFront = addImage("carretilla_front.png", kBarrowSize, kBarrowPosition);
     for (Spot& spot : pSpots) {
-        spot.pPlant->onTouch([this, &spot](const Touch& touch) {
-            if (touch.began()) pick(spot);
-            return true;
-        });
+        spot.pPlant->onTouch([this, &spot](const Touch& touch) { return onTouchPlant(spot, touch); });
     }
     showHint(pGardenGroup->addAt<TapHint>(pSpots.front().pHole->position()));
+}
+
+bool GardenGrowing::onTouchPlant(Spot& spot, const Touch& touch) {
+    if (touch.began() && !pLocked && !spot.pPlaced) pick(spot);
+    return true;
 }
 
 void GardenGrowing::pick(Spot& spot) {

@@ -1,6 +1,5 @@
 // The garden's first two steps: digging and sowing.
 #include "core/display/designspace.h"
-#include "core/display/drag.h"
 #include "specialgames/gardengrowing/gardengrowing.h"
 
 namespace lumka {
@@ -17,34 +16,52 @@ Timing eased(Millis delay, Callback then = {}) {
 }  // namespace
 
 template <class T>
-void GardenGrowing::offerCopies(std::function<Ref<T>()> make, bool (GardenGrowing::*drop)(T&)) {
-    pTool = make();
-    pTool->onTouch([this, make, drop](const Touch& touch) {
-        if (!touch.began()) return false;
-        T& copy = *make();
-        const Placement home{.position = copy.position(), .rotation = copy.rotation, .alpha = 0};
-        const auto onDrop = [this, &copy, drop, home] {
-            copy.removeAllListeners();
-            if (!(this->*drop)(copy)) copy.to(home, eased(0ms, [&copy] { copy.destroy(); }));
-        };
-        copy.to({.rotation = 0}, {.time = kMoveTime});
-        makeDraggable(copy, {.onDrop = onDrop}, touch);
-        if (pHint) pHint->toFront();
-        return true;
-    });
+bool GardenGrowing::takeCopy(const Touch& touch, Ref<T> (GardenGrowing::*make)(Vec2),
+                             bool (GardenGrowing::*onTouch)(T&, Drag&, const Placement&, const Touch&)) {
+    if (!touch.began() || pLocked) return false;
+    T& copy = *(this->*make)(pTool->position());
+    const Placement home{.position = copy.position(), .rotation = copy.rotation, .alpha = 0};
+    copy.to({.rotation = 0}, {.time = kMoveTime});
+    onDragTouch(
+        copy,
+        [this, &copy, onTouch, home](Drag& drag, const Touch& next) {
+            return (this->*onTouch)(copy, drag, home, next);
+        },
+        touch);
+    copy.toFront();
+    if (pHint) pHint->toFront();
+    return true;
+}
+
+template <class T>
+bool GardenGrowing::dragCopy(T& copy, Drag& drag, const Placement& home, bool (GardenGrowing::*drop)(T&),
+                             const Touch& touch) {
+    if (pGameFinished || drag.carry(copy, touch) != DragStep::Dropped) return true;
+    copy.removeAllListeners();
+    if (!(this->*drop)(copy)) copy.to(home, eased(0ms, [&copy] { copy.destroy(); }));
+    return true;
 }
 
 void GardenGrowing::offerShovel() {
     const auto stand = addImage("shoverbg.png", {231, 750}, {0, 585});
     fromDeviceLeft(*stand, 130);
-    const auto makeShovel = [this, place = stand->position() + Vec2{-40, 120}] {
-        const auto shovel =
-            newSpineObject(*pGardenGroup, {.skeletonFile = imagePath("shover.json"), .position = place});
-        shovel->rotation = kShovelLean;
-        return shovel;
-    };
-    offerCopies<SpineObject>(makeShovel, &GardenGrowing::dropShovel);
+    pTool = newShovel(stand->position() + Vec2{-40, 120});
+    pTool->onTouch([this](const Touch& touch) { return onCreateShover(touch); });
     showDragHint(pTool->position() + Vec2{0, -130}, pSpots.back().pHole->position());
+}
+
+Ref<SpineObject> GardenGrowing::newShovel(Vec2 place) {
+    const auto shovel = newSpineObject(*pGardenGroup, {.skeletonFile = imagePath("shover.json"), .position = place});
+    shovel->rotation = kShovelLean;
+    return shovel;
+}
+
+bool GardenGrowing::onCreateShover(const Touch& touch) {
+    return takeCopy(touch, &GardenGrowing::newShovel, &GardenGrowing::onShoverTouch);
+}
+
+bool GardenGrowing::onShoverTouch(SpineObject& shovel, Drag& drag, const Placement& home, const Touch& touch) {
+    return dragCopy(shovel, drag, home, &GardenGrowing::dropShovel, touch);
 }
 
 bool GardenGrowing::dropShovel(SpineObject& shovel) {
@@ -54,7 +71,7 @@ bool GardenGrowing::dropShovel(SpineObject& shovel) {
     Emitter& sand = *addStoppedEmitter(*pGardenGroup, "shoversand.json");
     sand.setPosition(spot->pHole->position() + Vec2{0, -30});
     shovel.spine.connect(shovel, [this, spot, &shovel, &sand](const AnimationNotice& notice) {
-        if (notice.phase == AnimationPhase::AnimationEvent && notice.data.name == "shoverup") dig(*spot, shovel, sand);
+        onShoverWork(*spot, shovel, sand, notice);
     });
     shovel.to(
         {.position = spot->pDot->position() + Vec2{50, 0}},
@@ -62,6 +79,10 @@ bool GardenGrowing::dropShovel(SpineObject& shovel) {
     spot->pDot.destroy();
     pHint.destroy();
     return true;
+}
+
+void GardenGrowing::onShoverWork(Spot& spot, SpineObject& shovel, Emitter& sand, const AnimationNotice& notice) {
+    if (notice.phase == AnimationPhase::AnimationEvent && notice.data.name == "shoverup") dig(spot, shovel, sand);
 }
 
 void GardenGrowing::dig(Spot& spot, SpineObject& shovel, Emitter& sand) {
@@ -81,13 +102,20 @@ void GardenGrowing::dig(Spot& spot, SpineObject& shovel, Emitter& sand) {
 
 void GardenGrowing::offerEnvelope() {
     speak("plant_carrots_2.mp3");
-    const auto makeEnvelope = [this] {
-        const auto envelope = addImage(kSeedKind + "envelope.png", {195, 195}, {0, 500});
-        fromDeviceLeft(*envelope, 120);
-        return envelope;
-    };
-    offerCopies<Image>(makeEnvelope, &GardenGrowing::dropEnvelope);
+    pTool = newEnvelope({0, 500});
+    fromDeviceLeft(*pTool, 120);
+    pTool->onTouch([this](const Touch& touch) { return onCreateEnvelope(touch); });
     showDragHint(pTool->position(), pSpots.front().pHole->position() + Vec2{0, -30});
+}
+
+Ref<Image> GardenGrowing::newEnvelope(Vec2 place) { return addImage(kSeedKind + "envelope.png", {195, 195}, place); }
+
+bool GardenGrowing::onCreateEnvelope(const Touch& touch) {
+    return takeCopy(touch, &GardenGrowing::newEnvelope, &GardenGrowing::onEnvelopeTouch);
+}
+
+bool GardenGrowing::onEnvelopeTouch(Image& envelope, Drag& drag, const Placement& home, const Touch& touch) {
+    return dragCopy(envelope, drag, home, &GardenGrowing::dropEnvelope, touch);
 }
 
 bool GardenGrowing::dropEnvelope(Image& envelope) {

@@ -1,7 +1,6 @@
 #include "specialgames/makecake/eggstep.h"
 
 #include "core/booksystem/libs/globalfunctions.h"
-#include "core/display/drag.h"
 #include "core/libs/instructions/drag.h"
 
 namespace lumka {
@@ -43,11 +42,18 @@ void EggStep::onTouchEggsBowl(const Touch& touch) {
     if (!egg) return;
     egg->setAnimation(0, "idle", false);
     egg->spine.connect(*this, [this](const AnimationNotice& notice) { eggAnimationEvents(notice); });
-    makeDraggable(*egg,
-                  {.isAllowed = [this] { return !pBusy; },
-                   .onDrop = [this, egg, home = item("eggs").position()] { dropEgg(*egg, home); }},
-                  touch);
+    onDragTouch(
+        *egg,
+        [this, &egg = *egg, home = item("eggs").position()](Drag& drag, const Touch& next) {
+            return onEggTouch(egg, drag, home, next);
+        },
+        touch);
     if (pHint) pHint->hide();
+}
+
+bool EggStep::onEggTouch(SpineObject& egg, Drag& drag, Vec2 home, const Touch& touch) {
+    if (drag.carry(egg, touch, !pBusy) == DragStep::Dropped) dropEgg(egg, home);
+    return true;
 }
 
 void EggStep::dropEgg(SpineObject& egg, Vec2 home) {
@@ -59,7 +65,7 @@ void EggStep::dropEgg(SpineObject& egg, Vec2 home) {
     }
     startHint();
     egg.to({.position = home, .alpha = 0},
-           {.time = 300ms, .ease = easing::outQuad, .onComplete = [&egg] { egg.removeSelf(); }});
+           {.time = 300ms, .ease = easing::outQuad, .onComplete = [&egg] { removeTrashItem(egg); }});
 }
 
 void EggStep::startEggAnimation(SpineObject& egg) {

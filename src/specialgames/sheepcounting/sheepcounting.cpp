@@ -61,9 +61,7 @@ void SheepCounting::onPlayButton() {
     pHeroine->setAnimation(0, "sleep", true);
 
     const SoundPtr& lullaby = pSounds.at("lullaby");
-    pLullabyChannel = audio().play(lullaby, {}, *this, [this](const SoundEnd& end) {
-        if (end.completed && !pGameFinished) onLullabyEnd();
-    });
+    pLullabyChannel = audio().play(lullaby, {}, *this, [this](const SoundEnd& end) { audioListener(end); });
     ProgressBar& bar = *pLayer->getItemById<ProgressBar>("progressbar");
     bar.tween(bar.pDesiredScale, 1, {.time = lullaby->duration});
     createSheep();
@@ -170,7 +168,8 @@ void SheepCounting::startGame(int isFirst) {
               History::Skip);
 }
 
-void SheepCounting::onLullabyEnd() {
+void SheepCounting::audioListener(const SoundEnd& end) {
+    if (!end.completed || pGameFinished) return;
     pGameFinished = true;
     for (Sheep& sheep : pSheep) sheep.pAutoPilot = true;
     audio().play(pSounds.at("pendriksleep"), {.loops = kForever}, *this);

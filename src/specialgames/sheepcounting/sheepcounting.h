@@ -45,7 +45,8 @@ private:
     void crash(Sheep& culprit);
     void setAllSheepsToCrash();
     void restart();
-    void onLullabyEnd();
+    /// The lullaby's end, when it has played to its last note.
+    void audioListener(const SoundEnd& end);
 
     int pLullabyChannel = 0;
 };

@@ -39,7 +39,11 @@ TEST_F(SortByVolumeTest, PlaysToTheEndWithAMistakeAndThenAgain) {
 
     for (int round = 1; round <= 5; ++round) {
         ASSERT_TRUE(stepUntil([&] { return game()->pIteration == round; }));
-        for (std::size_t piece = 0; piece < pieces.size(); ++piece) put(piece, piece);
+        ASSERT_EQ(game()->pEndPositions.size(), pieces.size());
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            EXPECT_EQ(game()->pEndPositions[piece]->position(), pieces[piece].solution) << "the marker of its slot";
+            put(piece, piece);
+        }
         check();
     }
     EXPECT_EQ(awaitGameOver(), 0);

@@ -37,6 +37,18 @@ TEST_F(ClockTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     leaveToBoard();
 }
 
+TEST_F(ClockTest, TakesEachRoundsMinuteStepFromItsLevels) {
+    openGame("dawn/clock");
+    game()->pLevels = {60};
+    pressPlay();
+    for (int round = 1; round <= game()->pIterations; ++round) {
+        awaitRound(round);
+        for (const auto& text : findAll<Text>(*game()->pGameGroup)) EXPECT_TRUE(text->text().ends_with(":00"));
+        answer(true);
+    }
+    leaveToBoard();
+}
+
 TEST(ClockTimes, GetFinerByRoundAndNeverRepeatWhileAnyIsLeft) {
     Random random(7);
     std::vector<ClockTime> used;

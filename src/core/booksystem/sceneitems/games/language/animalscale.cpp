@@ -1,6 +1,5 @@
 #include "core/booksystem/sceneitems/games/language/animalscale.h"
 
-#include "core/display/drag.h"
 #include "core/libs/animalskeleton.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/strings.h"
@@ -37,7 +36,7 @@ Ref<Group> AnimalScaleTool::build(const ItemSource& source) {
     pDiccionary = {std::move(skeletons), Shuffle::Never};
 
     beforeBuild(source);
-    pReference = newAnimal(*pGameGroup, *bear->spine, kReferencePosition);
+    pReference = paintAnimal(*bear->spine, kReferencePosition);
     pGameGroup->addAt<Image>(kNextButtonPosition, "resource/common/playbutton_big.png", Size{200, 200})->onTap([this] {
         nextIteration();
     });
@@ -48,21 +47,28 @@ Ref<Group> AnimalScaleTool::build(const ItemSource& source) {
 void AnimalScaleTool::buildSlider() {
     pGameGroup->addAt<Rect>(kTrackCentre, kTrackSize, kTrackColor);
     pSlider = pGameGroup->addAt<Circle>(kTrackCentre, kKnobRadius, kKnobColor);
-    const auto printFactor = [this] {
-        if (pAnimal) print(pShown.name + toText(factor()));
-    };
-    makeDraggable(*pSlider, {.onMove = [this] { followSlider(); }, .onDrop = printFactor});
+    pSlider->onTouch([this](const Touch& touch) { return onTouchSlider(touch); });
+}
+
+Ref<SpineObject> AnimalScaleTool::paintAnimal(const AssetsData::Spine& record, Vec2 feet) {
+    return newAnimal(*pGameGroup, record, feet);
 }
 
 void AnimalScaleTool::nextIteration() {
     pAnimal.destroy();
     pShown = pDiccionary.next();
-    pAnimal = newAnimal(*pGameGroup, pShown, kAnimalPosition);
+    pAnimal = paintAnimal(pShown, kAnimalPosition);
 }
 
-void AnimalScaleTool::followSlider() {
-    pSlider->setPosition({std::clamp(pSlider->x, kTrackCentre.x - kReach, kTrackCentre.x + kReach), kTrackCentre.y});
-    if (pAnimal) pAnimal->setScale(pShown.scale * factor());
+bool AnimalScaleTool::onTouchSlider(const Touch& touch) {
+    const DragStep step = pSliderDrag.carry(*pSlider, touch);
+    if (step == DragStep::Moved) {
+        pSlider->setPosition(
+            {std::clamp(pSlider->x, kTrackCentre.x - kReach, kTrackCentre.x + kReach), kTrackCentre.y});
+        if (pAnimal) pAnimal->setScale(pShown.scale * factor());
+    }
+    if (step == DragStep::Dropped && pAnimal) print(pShown.name + toText(factor()));
+    return true;
 }
 
 float AnimalScaleTool::factor() const { return 1 - (kTrackCentre.x - pSlider->x) / kReach; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/display/drag.h"
 #include "core/libs/assetsdata.h"
 #include "core/libs/shuffledcycle.h"
 
@@ -20,14 +21,17 @@ public:
 private:
     void nextIteration() override;
 
+    /// In the game box, standing at `feet`.
+    Ref<SpineObject> paintAnimal(const AssetsData::Spine& record, Vec2 feet);
     void buildSlider();
-    void followSlider();
+    bool onTouchSlider(const Touch& touch);
     /// From 0 at the left end of the track to 2 at the right.
     float factor() const;
 
     ShuffledCycle<AssetsData::Spine> pDiccionary;
     /// The name and the original scale of `pAnimal`.
     AssetsData::Spine pShown;
+    Drag pSliderDrag;
 };
 
 }  // namespace lumka

@@ -19,10 +19,7 @@ Ref<Group> ChooseImageGame::build(const ItemSource& source) {
     pText->pDisplayGroup->onTap([this] { playAudio(); });
 
     pAudioButton = newImageFromXML(pItemXML.child("audiobutton"), pResourcePath, *pGameGroup);
-    pAudioButton->onTouch([this](const Touch& touch) {
-        if (!pGameFinished && pressElastically(*pAudioButton, touch) == Press::Up) playAudio();
-        return true;
-    });
+    pAudioButton->onTouch([this](const Touch& touch) { return onTouchAudioButton(touch); });
     pObjectsXML = {pItemXML.child("objects").children("item"), Shuffle::Once};
     return pDisplayGroup;
 }
@@ -63,7 +60,17 @@ void ChooseImageGame::onTouchObject(Image& picture, const Touch& touch, bool rig
     if (press == Press::Down && pItemXML.child("objects").text("elasticbuttons") == "0") picture.setScale(1);
     if (press != Press::Up) return;
     gSoundManager->stopVoiceOff();
-    right ? goodAnswer() : badAnswer([this] { pGameFinished = false; }, 500ms);
+    right ? rightAnswer() : badAnswer([this] { pGameFinished = false; }, 500ms);
+}
+
+bool ChooseImageGame::onTouchAudioButton(const Touch& touch) {
+    if (!pGameFinished && pressElastically(*pAudioButton, touch) == Press::Up) playAudio();
+    return true;
+}
+
+void ChooseImageGame::rightAnswer() {
+    gSoundManager->stopVoiceOff();
+    goodAnswer();
 }
 
 void ChooseImageGame::playAudio() {

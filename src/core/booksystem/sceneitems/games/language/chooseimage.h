@@ -22,6 +22,8 @@ private:
     void chooseLanguage();
     void addPicture(const Xml& item, const Xml& slot);
     void onTouchObject(Image& picture, const Touch& touch, bool right);
+    bool onTouchAudioButton(const Touch& touch);
+    void rightAnswer();
     void playAudio();
 
     /// Nothing is the app's own.

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kCoinsPerRound = 15;
 
-/// The largest sum of each round; later rounds keep the last.
+/// The largest sum of each round.
 constexpr std::array kMaxValues{5, 5, 5, 7, 7, 7, 10, 10, 10};
 constexpr int kSmallestCount = 2;
 constexpr int kDefaultLargestCount = 10;
@@ -55,6 +55,7 @@ Ref<Group> AdditionAndItemsCount::build(const ItemSource& source) {
         pStatementPositions.push_back({slot.number("x", 0), slot.number("y", 0)});
     std::ranges::reverse(pStatementPositions);
     pXMLCountableItems = pItemXML.child("countableitems").children("item");
+    for (const int maxValue : kMaxValues) pLevelData.push_back({{OperationType::Addition}, maxValue});
     return pDisplayGroup;
 }
 
@@ -64,9 +65,9 @@ void AdditionAndItemsCount::nextIteration() {
     resetDisplayObjectsTable(pSolutionItems);
     pTextItem.destroy();
 
-    const int maxValue = kMaxValues[std::min(static_cast<std::size_t>(pIteration), kMaxValues.size()) - 1];
+    const LevelData& level = pLevelData[std::min(static_cast<std::size_t>(pIteration), pLevelData.size()) - 1];
     const Operation sum =
-        createComplexOperation({OperationType::Addition}, {ResultType::Value}, maxValue, pOldOperations, rng());
+        createComplexOperation(level.operationTypes, {ResultType::Value}, level.maxValue, pOldOperations, rng());
     showOperation(sum);
     dealCards(sum.c);
 }

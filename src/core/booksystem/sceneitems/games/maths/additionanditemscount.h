@@ -15,6 +15,14 @@ public:
     /// The three pictures of the addition.
     Ref<Group> pTextItem;
 
+    /// What a round may ask.
+    struct LevelData {
+        std::vector<OperationType> operationTypes;
+        int maxValue = 0;
+    };
+    /// Of each round; later rounds take the last.
+    std::vector<LevelData> pLevelData;
+
 private:
     void customStartGame() override { pOldOperations.clear(); }
     void nextIteration() override;

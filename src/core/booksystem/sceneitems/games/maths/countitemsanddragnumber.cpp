@@ -1,7 +1,6 @@
 #include "core/booksystem/sceneitems/games/maths/countitemsanddragnumber.h"
 
 #include "core/booksystem/sceneitems/image.h"
-#include "core/display/drag.h"
 #include "core/libs/nearest.h"
 #include "core/libs/particledesigner.h"
 #include "platform/base/diagnostics.h"
@@ -112,15 +111,20 @@ void CountItemsAndDragNumber::dealTiles(const std::vector<int>& counts) {
         const Xml& waiting = pXMLWaitingPlaces[static_cast<std::size_t>(place - 1)];
         const auto node = addPicture(*pGameGroup, pXMLNumbers[static_cast<std::size_t>(counts[row])]);
         node->setPosition({waiting.number("x", 0), waiting.number("y", 0)});
-        makeDraggable(*node, {.isAllowed = [this] { return !pGameFinished; },
-                              .onGrab = [this, row] { liftTile(pNumbers[row]); },
-                              .onDrop = [this, row] { dropTile(pNumbers[row]); }});
+        node->onTouch([this, row](const Touch& touch) { return onTouchNumber(pNumbers[row], touch); });
         pNumbers.push_back({.node = node, .waitingPlace = node->position(), .pId = row});
     }
 }
 
 Ref<Group> CountItemsAndDragNumber::addPicture(Group& parent, const Xml& element) {
     return buildItem<ImageItem>(parent, {"", element, pResourcePath, pBasePath})->pDisplayGroup;
+}
+
+bool CountItemsAndDragNumber::onTouchNumber(Tile& tile, const Touch& touch) {
+    const DragStep step = tile.drag.carry(*tile.node, touch, !pGameFinished);
+    if (step == DragStep::Grabbed) liftTile(tile);
+    if (step == DragStep::Dropped) dropTile(tile);
+    return true;
 }
 
 void CountItemsAndDragNumber::liftTile(Tile& tile) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/display/drag.h"
 #include "core/libs/shuffledcycle.h"
 
 namespace lumka {
@@ -21,6 +22,7 @@ public:
         std::size_t pId = 0;
         /// The index of the slot that it sits in.
         std::optional<std::size_t> pCurrentSolutionPosition;
+        Drag drag;
     };
 
     Ref<Group> build(const ItemSource& source) override;
@@ -41,6 +43,7 @@ private:
     void dealTiles(const std::vector<int>& counts);
     Ref<Group> addPicture(Group& parent, const Xml& element);
 
+    bool onTouchNumber(Tile& tile, const Touch& touch);
     void liftTile(Tile& tile);
     void dropTile(Tile& tile);
     void leaveSlot(Tile& tile);

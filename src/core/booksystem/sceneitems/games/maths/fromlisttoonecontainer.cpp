@@ -2,7 +2,6 @@
 
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/simpletext.h"
-#include "core/display/drag.h"
 #include "core/libs/particledesigner.h"
 #include "core/libs/tablehelper.h"
 #include "core/style.h"
@@ -130,13 +129,18 @@ void FromListToOneContainer::onTouchCreationArea(Area& thing, const Touch& touch
     if (!touch.began() || pGameFinished) return;
     Image& copy = *newImageFromXML(thing.pItemXML, pResourcePath, *pGameGroup);
     copy.setPosition(pGameGroup->contentToLocal(touch.position));
-    makeDraggable(copy,
-                  {.isAllowed = [this] { return !pGameFinished; },
-                   .onGrab = [this, &copy] { liftCopy(copy); },
-                   .onMove = [this, &copy] { startHintFrom(copy.position()); },
-                   .onDrop = [this, &copy, &thing] { dropCopy(copy, thing); }},
-                  touch);
+    onDragTouch(
+        copy, [this, &copy, &thing](Drag& drag, const Touch& next) { return onObjectTouch(copy, drag, thing, next); },
+        touch);
     liftCopy(copy);
+}
+
+bool FromListToOneContainer::onObjectTouch(Node& copy, Drag& drag, Area& thing, const Touch& touch) {
+    const DragStep step = drag.carry(copy, touch, !pGameFinished);
+    if (step == DragStep::Grabbed) liftCopy(copy);
+    if (step == DragStep::Moved) startHintFrom(copy.position());
+    if (step == DragStep::Dropped) dropCopy(copy, thing);
+    return true;
 }
 
 void FromListToOneContainer::liftCopy(Node& copy) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/display/drag.h"
 #include "core/libs/instructions/drag.h"
 
 namespace lumka {
@@ -45,6 +46,7 @@ private:
     void tickOff(Area& thing);
 
     void onTouchCreationArea(Area& thing, const Touch& touch);
+    bool onObjectTouch(Node& copy, Drag& drag, Area& thing, const Touch& touch);
     void liftCopy(Node& copy);
     void dropCopy(Node& copy, Area& thing);
     void rejectCopy(Node& copy, const Area& thing);

@@ -6,7 +6,6 @@
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/display/designspace.h"
-#include "core/display/drag.h"
 #include "core/libs/instructions/drag.h"
 #include "core/libs/instructions/tap.h"
 #include "core/libs/nearest.h"
@@ -82,9 +81,14 @@ void MemorizePositionsGame::addPictureToPlace(Vec2 spot, int count) {
     const float scale = std::min(row.number("scale", 1), kTallestInRow / node->height);
     pItems.push_back({.node = node, .pSolution = placeholder, .pOriginal = {.position = slot, .scale = scale}});
 
-    makeDraggable(*node, {.isAllowed = [this] { return !pShowing && !pGameFinished; },
-                          .onGrab = [this, index] { lift(pItems[index]); },
-                          .onDrop = [this, index] { drop(pItems[index]); }});
+    node->onTouch([this, index](const Touch& touch) { return onTouchItem(pItems[index], touch); });
+}
+
+bool MemorizePositionsGame::onTouchItem(Picture& picture, const Touch& touch) {
+    const DragStep step = picture.drag.carry(*picture.node, touch, !pShowing && !pGameFinished);
+    if (step == DragStep::Grabbed) lift(picture);
+    if (step == DragStep::Dropped) drop(picture);
+    return true;
 }
 
 void MemorizePositionsGame::startExposition() {
@@ -174,7 +178,7 @@ void MemorizePositionsGame::checkResult() {
         picture.node->to({.position = picture.pSolution->position()}, kGlide);
     }
     if (!allRight) {
-        badAnswer([this] { dealPictures(); }, 2000ms);
+        badAnswer([this] { badAnswerCallback(); }, 2000ms);
         return;
     }
     reward(kCoinsPerRound, contentCentre());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/display/drag.h"
 #include "core/libs/instructions/countdown.h"
 #include "core/libs/shuffledcycle.h"
 
@@ -17,6 +18,7 @@ public:
         Ref<Image> pReference;
         /// Its slot and size in the row.
         Placement pOriginal;
+        Drag drag;
     };
 
     Ref<Group> build(const ItemSource& source) override;
@@ -40,10 +42,13 @@ private:
     void addPictureToPlace(Vec2 spot, int count);
     void startExposition();
     void expositionComplete();
+    bool onTouchItem(Picture& picture, const Touch& touch);
     void lift(Picture& picture);
     void drop(Picture& picture);
     void manageInstructions();
     void raiseControls();
+    /// The same puzzle and round again, after a wrong check.
+    void badAnswerCallback() { dealPictures(); }
 
     ShuffledCycle<Xml> pXMLItems;
     std::vector<Vec2> pPositions;

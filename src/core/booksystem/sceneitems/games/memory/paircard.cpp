@@ -29,22 +29,29 @@ void PairCard::addPicture(Image& picture) {
 
 void PairCard::turnUp() {
     pIsUp = true;
-    turn(true);
+    squeeze([this] { flipCard2(); });
 }
 
 void PairCard::turnDown() {
-    turn(false, [this] { pIsUp = false; });
+    squeeze([this] { unflipCard2(); });
 }
 
-void PairCard::turn(bool faceUp, Callback then) {
+void PairCard::squeeze(Callback then) {
     // A quick child sends a card back while it is still turning up.
     cancelTweens();
-    const auto showOtherSide = [this, faceUp, then = std::move(then)] {
-        pFront->isVisible = faceUp;
-        pBack->isVisible = !faceUp;
-        to({.scale = 1}, {.time = kHalfTurnTime, .onComplete = then});
-    };
-    to({.xScale = kVanished}, {.time = kHalfTurnTime, .onComplete = showOtherSide});
+    to({.xScale = kVanished}, {.time = kHalfTurnTime, .onComplete = std::move(then)});
+}
+
+void PairCard::flipCard2() { widen(true); }
+
+void PairCard::unflipCard2() {
+    widen(false, [this] { unflipCard3(); });
+}
+
+void PairCard::widen(bool faceUp, Callback then) {
+    pFront->isVisible = faceUp;
+    pBack->isVisible = !faceUp;
+    to({.scale = 1}, {.time = kHalfTurnTime, .onComplete = std::move(then)});
 }
 
 }  // namespace lumka

@@ -30,7 +30,14 @@ public:
     SoundPtr pSoundHandler;
 
 private:
-    void turn(bool faceUp, Callback then = {});
+    /// The first half of a turn: edge on, when `then` shows the other side.
+    void squeeze(Callback then);
+    /// The second half of turning up.
+    void flipCard2();
+    /// The second half of turning down, and then its end.
+    void unflipCard2();
+    void unflipCard3() { pIsUp = false; }
+    void widen(bool faceUp, Callback then = {});
 };
 
 }  // namespace lumka

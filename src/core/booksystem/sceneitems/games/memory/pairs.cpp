@@ -105,7 +105,7 @@ void PairsGame::onTapCard(PairCard& card) {
         pState = Turn::TwoUp;
         judgePair();
     } else {
-        if (pState == Turn::TwoUp) unFlipCards();
+        if (pState == Turn::TwoUp) unFlipCards(*pCard1, *pCard2);
         pCard1 = &card;
         pState = Turn::OneUp;
     }
@@ -119,7 +119,7 @@ void PairsGame::flipCard(PairCard& card) {
 
 void PairsGame::judgePair() {
     if (pCard1->pId != pCard2->pId) {
-        pTurnBack = pCardsGroup->after(pTurnBackDelay, [this] { unFlipCards(); });
+        pTurnBack = pCardsGroup->after(pTurnBackDelay, [this] { unFlipCards(*pCard1, *pCard2); });
         dispatchEvent({"gameKO"});
         return;
     }
@@ -133,10 +133,10 @@ void PairsGame::judgePair() {
     }
 }
 
-void PairsGame::unFlipCards() {
+void PairsGame::unFlipCards(PairCard& card1, PairCard& card2) {
     pTurnBack.cancel();
     playSound("flipcard");
-    for (const Ref<PairCard>& card : {pCard1, pCard2}) {
+    for (PairCard* card : {&card1, &card2}) {
         if (!card->pIsOK) card->turnDown();
     }
     pState = Turn::AllDown;

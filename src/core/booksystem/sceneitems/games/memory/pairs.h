@@ -43,7 +43,8 @@ private:
     void growCards();
     void flipCard(PairCard& card);
     void judgePair();
-    void unFlipCards();
+    /// Turns those of them that are not matched face down.
+    void unFlipCards(PairCard& card1, PairCard& card2);
     void makeStars(const PairCard& card1, const PairCard& card2);
 
     Ref<PairCard> pCard1;

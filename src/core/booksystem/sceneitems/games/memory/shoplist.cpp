@@ -3,7 +3,6 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/display/designspace.h"
-#include "core/display/drag.h"
 #include "core/display/elasticbutton.h"
 #include "core/libs/instructions/countdown.h"
 #include "core/libs/instructions/drag.h"
@@ -76,10 +75,7 @@ void ShopListGame::addKind(std::size_t index, float boardTop) {
     pTotalList.push_back({.pText = tally->addAt<Text>({0, 20}, "x 0", style), .pObject = tally});
 
     const auto goods = newImageFromXML(pXMLObjects[index], pResourcePath, *pGameGroup);
-    goods->onTouch([this, index](const Touch& touch) {
-        if (touch.began() && acceptsInput()) takeFromShelf(index, touch);
-        return true;
-    });
+    goods->onTouch([this, index](const Touch& touch) { return onDragObject(index, touch); });
     pDraggableObjects.push_back(goods);
 }
 
@@ -154,18 +150,24 @@ void ShopListGame::expositionComplete() {
     pInstructions->startAnimation();
 }
 
-void ShopListGame::takeFromShelf(std::size_t index, const Touch& touch) {
+bool ShopListGame::onDragObject(std::size_t index, const Touch& touch) {
+    if (!touch.began() || !acceptsInput()) return true;
     Image& copy = *addListPicture(*pGameGroup, index, pGameGroup->contentToLocal(touch.position));
     hideHint();
-    const auto catchAgain = [this, &copy] {
+    onDragTouch(
+        copy, [this, &copy, index](Drag& drag, const Touch& next) { return onObjectTouch(copy, drag, index, next); },
+        touch);
+    return true;
+}
+
+bool ShopListGame::onObjectTouch(Image& copy, Drag& drag, std::size_t index, const Touch& touch) {
+    const DragStep step = drag.carry(copy, touch, acceptsInput());
+    if (step == DragStep::Grabbed) {
         hideHint();
         copy.to({.scale = 1.07f, .alpha = 0.7f}, {.time = 100ms});
-    };
-    makeDraggable(copy,
-                  {.isAllowed = [this] { return acceptsInput(); },
-                   .onGrab = catchAgain,
-                   .onDrop = [this, &copy, index] { drop(copy, index); }},
-                  touch);
+    }
+    if (step == DragStep::Dropped) drop(copy, index);
+    return true;
 }
 
 void ShopListGame::drop(Image& copy, std::size_t index) {

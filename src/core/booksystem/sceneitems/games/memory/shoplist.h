@@ -3,6 +3,7 @@
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "core/booksystem/sceneitems/games/memory/shoppinglist.h"
+#include "core/display/drag.h"
 #include "platform/text/text.h"
 
 namespace lumka {
@@ -43,7 +44,9 @@ private:
     void expositionComplete();
 
     bool acceptsInput() const { return !pGameFinished && !pShowingList; }
-    void takeFromShelf(std::size_t index, const Touch& touch);
+    /// Touches on the shelf picture of a kind: each one that begins there makes a copy under the finger.
+    bool onDragObject(std::size_t index, const Touch& touch);
+    bool onObjectTouch(Image& copy, Drag& drag, std::size_t index, const Touch& touch);
     void drop(Image& copy, std::size_t index);
     /// A copy that has landed, or come home.
     void destroyItem(Image& copy);

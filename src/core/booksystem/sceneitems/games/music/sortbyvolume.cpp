@@ -3,7 +3,6 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/image.h"
 #include "core/booksystem/soundmanager.h"
-#include "core/display/drag.h"
 #include "core/libs/nearest.h"
 #include "core/libs/particledesigner.h"
 #include "core/libs/tablehelper.h"
@@ -17,7 +16,7 @@ constexpr float kSnapReach = 100;
 
 Ref<Group> SortByVolumeGame::build(const ItemSource& source) {
     beforeBuild(source);
-    newImageFromXML(pItemXML.child("sortdirection"), pResourcePath, *pGameGroup);
+    pSortDirection = newImageFromXML(pItemXML.child("sortdirection"), pResourcePath, *pGameGroup);
     for (const Xml& position : pItemXML.child("originalpositions").children("position"))
         pPositions.push_back(position.position());
     return pDisplayGroup;
@@ -38,10 +37,12 @@ void SortByVolumeGame::nextIteration() {
 void SortByVolumeGame::createPuzzlePieces(const Xml& pieces) {
     const std::vector<Vec2> starts = unsortTable(pPositions);
     pPuzzlePieces.clear();
+    pEndPositions.clear();
     for (const Xml& item : pieces.children("item")) {
         const std::size_t index = pPuzzlePieces.size();
         const Vec2 start = index < starts.size() ? starts[index] : Vec2{};
-        newImageFromXML(pItemXML.child("endpositionimage"), pResourcePath, *pRound)->setPosition(item.position());
+        pEndPositions.push_back(newImageFromXML(pItemXML.child("endpositionimage"), pResourcePath, *pRound));
+        pEndPositions.back()->setPosition(item.position());
         const ItemSource source{"puzzlepiece" + std::to_string(index + 1), item, pResourcePath, pBasePath};
         pPuzzlePieces.push_back(
             {.group = buildItem<ImageItem>(*pRound, source)->pDisplayGroup,
@@ -52,10 +53,15 @@ void SortByVolumeGame::createPuzzlePieces(const Xml& pieces) {
     for (Piece& piece : pPuzzlePieces) {
         piece.group->setPosition(piece.original);
         piece.group->setScale(initScale());
-        makeDraggable(*piece.group, {.isAllowed = [this] { return !pGameFinished; },
-                                     .onGrab = [this, &piece] { onGrab(piece); },
-                                     .onDrop = [this, &piece] { onDrop(piece); }});
+        piece.group->onTouch([this, &piece](const Touch& touch) { return onPieceTouchWithCheck(piece, touch); });
     }
+}
+
+bool SortByVolumeGame::onPieceTouchWithCheck(Piece& piece, const Touch& touch) {
+    const DragStep step = piece.drag.carry(*piece.group, touch, !pGameFinished);
+    if (step == DragStep::Grabbed) onGrab(piece);
+    if (step == DragStep::Dropped) onDrop(piece);
+    return true;
 }
 
 void SortByVolumeGame::onGrab(Piece& piece) {

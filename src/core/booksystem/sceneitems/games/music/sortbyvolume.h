@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/display/drag.h"
 
 namespace lumka {
 
@@ -19,10 +20,15 @@ public:
         float pVolume = 1;
         /// The piece in whose slot it sits.
         const Piece* pPlacedInto = nullptr;
+        Drag drag;
     };
 
     /// The loudest first.
     std::vector<Piece> pPuzzlePieces;
+    /// The markers of this round's slots, in the order of the pieces.
+    std::vector<Ref<Image>> pEndPositions;
+    /// Which way the loudness goes.
+    Ref<Image> pSortDirection;
 
 private:
     void nextIteration() override;
@@ -31,6 +37,7 @@ private:
 
     void createPuzzlePieces(const Xml& pieces);
     float initScale() const { return pCurrentPuzzle.number("initscale", 1); }
+    bool onPieceTouchWithCheck(Piece& piece, const Touch& touch);
     void onGrab(Piece& piece);
     void onDrop(Piece& piece);
     void sendHome(Piece& piece);

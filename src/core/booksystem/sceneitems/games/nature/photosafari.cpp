@@ -144,10 +144,7 @@ void PhotoSafariGame::createNextAnimal() {
     const HidingPlace* place = record ? pLandscape.admit(key, *record) : nullptr;
     if (!place) return;
     setOff(*place);
-    place->pAnimal->onTouch([this, place](const Touch& touch) {
-        if (touch.began() && !pGameFinished) photograph(*place);
-        return true;
-    });
+    place->pAnimal->onTouch([this, place](const Touch& touch) { return onAnimalTouch(*place, touch); });
 }
 
 std::string PhotoSafariGame::chooseAnimal() {
@@ -188,16 +185,18 @@ void PhotoSafariGame::freeHint() {
     pHintFree = true;
 }
 
-void PhotoSafariGame::photograph(const HidingPlace& place) {
+bool PhotoSafariGame::onAnimalTouch(const HidingPlace& place, const Touch& touch) {
+    if (!touch.began() || pGameFinished) return true;
     const bool right = place.pKey == pWanted;
     if (right) destroyInstructions();
     pGameFinished = true;
     stopCreationTimer();
     audio().play(pShutterSound);
     const Ref<Group> photo = developPhoto(*place.pAnimal);
-    const auto judge = [this, photo, right] { right ? keepPhoto(*photo) : discardPhoto(photo); };
+    const auto judge = [this, photo, right] { checkResult(photo, right); };
     photo->to({.position = kDesignCentre, .scale = 1, .rotation = -5},
               {.delay = 400ms, .ease = easing::outQuad, .onComplete = judge});
+    return true;
 }
 
 Ref<Group> PhotoSafariGame::developPhoto(const Node& animal) {
@@ -213,6 +212,10 @@ Ref<Group> PhotoSafariGame::developPhoto(const Node& animal) {
     photo->addAt<Image>(centre, capture, size);
     photo->addAt<Rect>(centre, size)->to({.alpha = 0}, {.time = 300ms});
     return photo;
+}
+
+void PhotoSafariGame::checkResult(const Ref<Group>& photo, bool right) {
+    right ? keepPhoto(*photo) : discardPhoto(photo);
 }
 
 void PhotoSafariGame::keepPhoto(Group& photo) {
@@ -236,10 +239,14 @@ void PhotoSafariGame::discardPhoto(const Ref<Group>& photo) {
     Timing leaving = kPutAway;
     leaving.onComplete = [this, photo] {
         photo.destroy();
-        pGameFinished = false;
-        createNextAnimal();
+        restartGame();
     };
     photo->to({.x = kDiscardedX}, std::move(leaving));
+}
+
+void PhotoSafariGame::restartGame() {
+    pGameFinished = false;
+    createNextAnimal();
 }
 
 void PhotoSafariGame::layOutGallery() {

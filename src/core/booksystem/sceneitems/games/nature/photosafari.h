@@ -38,10 +38,16 @@ private:
     void hintAtPeeker(const HidingPlace& place, Millis exposure);
     void freeHint();
 
-    void photograph(const HidingPlace& place);
+    /// Photographs the place's animal.
+    bool onAnimalTouch(const HidingPlace& place, const Touch& touch);
     Ref<Group> developPhoto(const Node& animal);
+    using GameAbstract::checkResult;
+    /// Judges a photo that has reached the middle.
+    void checkResult(const Ref<Group>& photo, bool right);
     void keepPhoto(Group& photo);
     void discardPhoto(const Ref<Group>& photo);
+    /// Resumes the round after a wrong photo.
+    void restartGame();
     void layOutGallery();
 
     AssetsData pAnimals;

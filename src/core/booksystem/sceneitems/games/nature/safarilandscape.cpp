@@ -96,12 +96,12 @@ std::vector<const HidingPlace*> SafariLandscape::occupiedPlaces() const {
 }
 
 void SafariLandscape::removeAnimals() {
-    for (const HidingPlace* place : occupiedPlaces()) place->pAnimal.destroy();
+    for (const HidingPlace* place : occupiedPlaces()) destroyItem(place->pAnimal);
 }
 
 void flyAcross(const HidingPlace& place, Millis time) {
     const Ref<SpineObject> animal = place.pAnimal;
-    animal->to({.position = place.pShowPosition}, {.time = time, .onComplete = [animal] { animal.destroy(); }});
+    animal->to({.position = place.pShowPosition}, {.time = time, .onComplete = [animal] { destroyItem(animal); }});
 }
 
 void peekOut(const HidingPlace& place, Millis exposure) {
@@ -114,7 +114,7 @@ void peekOut(const HidingPlace& place, Millis exposure) {
     const Placement hidden{.position = animal->position(), .xScale = animal->xScale, .yScale = animal->yScale};
     animal->to(shown, {.time = kSafariJumpTime, .ease = easing::outQuad});
     animal->to(hidden, {.time = kSafariJumpTime, .delay = exposure, .ease = easing::inQuad, .onComplete = [animal] {
-                            animal.destroy();
+                            destroyItem(animal);
                         }});
 }
 

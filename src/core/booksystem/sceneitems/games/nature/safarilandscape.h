@@ -52,6 +52,9 @@ private:
     std::vector<Layer> pLayers;
 };
 
+/// Takes an animal off the screen, which frees its place.
+inline void destroyItem(const Ref<SpineObject>& animal) { animal.destroy(); }
+
 /// Takes the place's animal straight to the showing point, where it is removed.
 void flyAcross(const HidingPlace& place, Millis time);
 

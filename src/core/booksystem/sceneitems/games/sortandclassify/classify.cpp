@@ -2,7 +2,6 @@
 
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/display/designspace.h"
-#include "core/display/drag.h"
 #include "core/libs/instructions/tap.h"
 #include "core/libs/nearest.h"
 #include "core/libs/wallet/wallet.h"
@@ -58,9 +57,7 @@ void ClassifyGame::nextIteration() {
     for (std::size_t column = 0; column < pPositions.size(); ++column) dealColumn(column);
     pZIndex = unsortTable(pZIndex);
     for (Card& card : pZIndex) {
-        makeDraggable(*card.image, {.isAllowed = [this] { return !pGameFinished; },
-                                    .onGrab = [this, &card] { onGrab(card); },
-                                    .onDrop = [this, &card] { onDrop(card); }});
+        card.image->onTouch([this, &card](const Touch& touch) { return onTouchPiece(card, touch); });
     }
     const Card& top = *checkZIndex();
     pCheckButton->pDisplayGroup->toFront();
@@ -83,6 +80,13 @@ Ref<Image> ClassifyGame::addPicture(const Xml& item, Vec2 position) {
     const auto picture = pPictures.emplace_back(newImageFromXML(item, pResourcePath, *pGameGroup));
     picture->setPosition(position);
     return picture;
+}
+
+bool ClassifyGame::onTouchPiece(Card& card, const Touch& touch) {
+    const DragStep step = card.drag.carry(*card.image, touch, !pGameFinished);
+    if (step == DragStep::Grabbed) onGrab(card);
+    if (step == DragStep::Dropped) onDrop(card);
+    return true;
 }
 
 void ClassifyGame::onGrab(Card& card) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/display/drag.h"
 #include "core/libs/instructions/drag.h"
 #include "core/libs/shuffledcycle.h"
 
@@ -21,6 +22,7 @@ public:
         std::size_t pGroupId = 0;
         /// Null while it is on the pile.
         const Slot* pPosition = nullptr;
+        Drag drag;
     };
 
     /// Of all columns, in order.
@@ -35,6 +37,7 @@ private:
     bool hasEnoughCards() const;
     void dealColumn(std::size_t column);
     Ref<Image> addPicture(const Xml& item, Vec2 position);
+    bool onTouchPiece(Card& card, const Touch& touch);
     void onGrab(Card& card);
     void onDrop(Card& card);
     void returnToPile(Card& card);

@@ -4,7 +4,6 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/simpletext.h"
 #include "core/booksystem/soundmanager.h"
-#include "core/display/drag.h"
 #include "core/libs/instructions/drag.h"
 #include "core/libs/particledesigner.h"
 #include "core/libs/tablehelper.h"
@@ -85,10 +84,18 @@ TidyUpGame::Object TidyUpGame::buildObject(const Xml& element, Vec2 home) {
 void TidyUpGame::dropIn(const Object& object) {
     object.node->to({.y = object.pOriginal.y},
                     {.time = kFallTime, .delay = Millis(rng().between(1, 600)), .ease = easing::outBounce});
-    makeDraggable(*object.node, {.isAllowed = [this] { return !pGameFinished; },
-                                 .onGrab = [object] { object.showWrapping(false); },
-                                 .onMove = [this, object] { openOnly(containerUnder(object)); },
-                                 .onDrop = [this, object] { release(object); }});
+    onDragTouch(*object.node,
+                [this, object](Drag& drag, const Touch& touch) { return onTouchObject(object, drag, touch); });
+}
+
+bool TidyUpGame::onTouchObject(const Object& object, Drag& drag, const Touch& touch) {
+    switch (drag.carry(*object.node, touch, !pGameFinished)) {
+        case DragStep::Grabbed: object.showWrapping(false); break;
+        case DragStep::Moved: openOnly(containerUnder(object)); break;
+        case DragStep::Dropped: release(object); break;
+        case DragStep::None: break;
+    }
+    return true;
 }
 
 void TidyUpGame::showHint() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/display/drag.h"
 #include "platform/display/image.h"
 
 namespace lumka {
@@ -42,6 +43,7 @@ private:
     Xml listInLanguage(const std::string& tag) const;
     Object buildObject(const Xml& element, Vec2 home);
     void dropIn(const Object& object);
+    bool onTouchObject(const Object& object, Drag& drag, const Touch& touch);
     void showHint();
 
     const Container* containerUnder(const Object& object) const;

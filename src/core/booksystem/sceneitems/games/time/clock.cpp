@@ -29,10 +29,10 @@ constexpr Millis kDismissDelay = 500ms;
 
 Ref<Group> ClockGame::build(const ItemSource& source) {
     beforeBuild(source);
-    Group& clock = *pGameGroup->addAt<Group>(kClockPosition);
-    clock.add<Image>(resource("clock/clockbackground.png"), Size{365, 510})->rotation = -3;
-    pHoursHand = clock.addAt<Image>(kAxle, resource("clock/hourshand.png"), Size{37, 102});
-    pMinutesHand = clock.addAt<Image>(kAxle, resource("clock/minuteshand.png"), Size{40, 147});
+    pClock = pGameGroup->addAt<Group>(kClockPosition);
+    pClock->add<Image>(resource("clock/clockbackground.png"), Size{365, 510})->rotation = -3;
+    pHoursHand = pClock->addAt<Image>(kAxle, resource("clock/hourshand.png"), Size{37, 102});
+    pMinutesHand = pClock->addAt<Image>(kAxle, resource("clock/minuteshand.png"), Size{40, 147});
     pHoursHand->anchor = pMinutesHand->anchor = kHandAnchor;
     pInstructions = pGameGroup->add<TapHint>();
     return pDisplayGroup;
@@ -43,7 +43,7 @@ void ClockGame::nextIteration() {
     resetDisplayObjectsTable(pButtons);
     const std::vector<Vec2> slots = unsortTable(kSlots);
     for (const Vec2 slot : slots) {
-        const ClockTime time = createHour(pIteration, pUsedHours, rng());
+        const ClockTime time = createHour(pIteration, pUsedHours, rng(), pLevels);
         if (pButtons.empty()) turnHandsTo(time);
         addButton(time, slot);
     }

@@ -11,10 +11,14 @@ class ClockGame : public GameAbstract {
 public:
     Ref<Group> build(const ItemSource& source) override;
 
+    /// The face and its hands.
+    Ref<Group> pClock;
     Ref<Image> pHoursHand;
     Ref<Image> pMinutesHand;
     /// This round's; the first carries the right time.
     std::vector<Ref<ElasticButton>> pButtons;
+    /// The minute step of each round.
+    std::vector<int> pLevels = kClockLevels;
 
 private:
     void customStartGame() override { pUsedHours.clear(); }

@@ -23,8 +23,12 @@ struct ClockTime {
 /// As "03:05".
 std::string timeTableToString(ClockTime time);
 
-/// Draws a time that is not in `used` and adds it there: whole hours in the first three rounds, quarters in the
-/// next three, then five-minute marks. When none is left, all but the last two are forgotten.
-ClockTime createHour(int round, std::vector<ClockTime>& used, Random& random);
+/// The minute step of each round: whole hours in the first three, quarters in the next three, then five-minute marks.
+inline const std::vector<int> kClockLevels{60, 60, 60, 15, 15, 15, 5, 5, 5};
+
+/// Draws a time on the round's step of `levels` (later rounds take the last) that is not in `used`, and adds it
+/// there. When none is left, all but the last two are forgotten.
+ClockTime createHour(int round, std::vector<ClockTime>& used, Random& random,
+                     const std::vector<int>& levels = kClockLevels);
 
 }  // namespace lumka
