@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/libs/navigationbuttons/backbutton.h"
+#include "drive/players/player.h"
 #include "platform/base/random.h"
 #include "platform/motion/clock.h"
 #include "scenes/gamecompleted/gamecompleted.h"
@@ -17,11 +18,20 @@ const std::vector<Size> kScreens{{320, 240}, {320, 200}, {390, 180}};
 /// Long enough for what a game has left behind to show itself.
 constexpr Millis kLongestAbsence = 6s;
 
+/// How many of the games that ended were won.
+struct Endings {
+    int won = 0;
+    int lost = 0;
+};
+
 class Child {
 public:
-    Child(AppSimulation& app, Random& random) : app_(app), random_(random) {}
+    /// Knows how to win the game, if it has a player; otherwise it only starts it and plays it again.
+    Child(AppSimulation& app, Random& random, std::unique_ptr<Player> player)
+        : app_(app), random_(random), player_(std::move(player)) {}
 
     void act() {
+        if (random_.between(1, 3) == 1 && actOnPurpose()) return;
         const int whim = random_.between(1, 2000);
         if (whim <= 3) return leave(whim);
         if (whim <= 20) return (void)app_.screenshot();
@@ -34,6 +44,23 @@ public:
     }
 
 private:
+    /// Starts the game, makes its player's next move, or plays again. Gives false where there is none of that to do.
+    bool actOnPurpose() {
+        if (const auto ending = scenes().overlay().as<GameCompleted>()) {
+            // A tap on the veil skips the score.
+            const bool offered = ending->pPlayAgain->isVisible && ending->pPlayAgain->xScale == 1;
+            offered ? app_.tap(*ending->pPlayAgainButton) : app_.tap(stage().contentCentre());
+            careful_ = random_.between(0, 1) == 1;
+            return true;
+        }
+        const auto game = AppSimulation::current<GameAbstract>();
+        if (game && game->pPlayButton && game->pBlackBg->isVisible && game->pPlayButton->xScale >= 1) {
+            app_.tap(*game->pPlayButton);
+            return true;
+        }
+        return player_ && player_->move(app_, random_.between(1, 10) <= (careful_ ? 10 : 6));
+    }
+
     /// Mostly on something that is there, so that games get somewhere; never on the back button.
     Vec2 spot() {
         const Size screen = stage().contentSize();
@@ -79,10 +106,18 @@ private:
 
     AppSimulation& app_;
     Random& random_;
+    std::unique_ptr<Player> player_;
+    /// A careless child makes mistakes, and loses the games that mistakes lose.
+    bool careful_ = true;
 };
 
-/// The screens of one special game share the start of their names.
-std::string areaOf(const std::string& scene) { return scene.starts_with("specialgames.") ? "specialgames" : scene; }
+/// The screens of one special game share the start of their names, and the games of the books share a scene.
+std::string whereabouts() {
+    const std::string scene = scenes().sceneName();
+    if (scene.starts_with("specialgames.")) return scene.substr(0, scene.find('.', scene.find('.') + 1));
+    const auto game = AppSimulation::current<GameAbstract>();
+    return game ? scene + " " + game->pGameModule : scene;
+}
 
 }  // namespace
 
@@ -91,25 +126,29 @@ void soak(const Place& place, Millis length, std::uint64_t seed) {
     AppSimulation app;
     app.rendersFromBoot = true;
     app.host.print = nullptr;
-    int visits = 0, endings = 0;
+    int visits = 0;
+    Endings endings;
     for (Millis played{}; played < length; played += gameClock().now(), ++visits) {
         app.host.seed = static_cast<std::uint64_t>(random.between(1, 1 << 30));
         app.host.screenPixels = random.pick(kScreens);
         app.boot();
         place.enter(app);
-        const std::string area = areaOf(scenes().sceneName());
-        Child child(app, random);
+        const std::string area = whereabouts();
+        Child child(app, random, playerOf(place.game));
         Ref<Scene> lastEnding;
         for (Millis lastSeen = gameClock().now();
              gameClock().now() < std::min(length - played, lastSeen + kLongestAbsence);) {
             child.act();
-            if (areaOf(scenes().sceneName()) == area) lastSeen = gameClock().now();
-            if (const auto ending = scenes().overlay().as<GameCompleted>(); ending && ending != lastEnding)
-                lastEnding = ending, ++endings;
+            if (whereabouts() == area) lastSeen = gameClock().now();
+            if (const auto ending = scenes().overlay().as<GameCompleted>(); ending && ending != lastEnding) {
+                lastEnding = ending;
+                ++(ending->pCoins > 0 ? endings.won : endings.lost);
+            }
         }
         requireNoBrokenFiles();
     }
-    std::printf("%-32s %3d visits, %3d games over\n", place.name.c_str(), visits, endings);
+    std::printf("%-32s %3d visits, %3d games over: %3d won, %3d lost\n", place.name.c_str(), visits,
+                endings.won + endings.lost, endings.won, endings.lost);
 }
 
 }  // namespace drive
