@@ -1,7 +1,7 @@
 // Plays the clock game as a child would, for the tests that need a game to be won.
 #pragma once
 
-#include "drive/players/clockplayer.h"
+#include "drive/players/clock.h"
 #include "support/apptest.h"
 
 namespace lumka {

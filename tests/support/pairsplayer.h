@@ -1,7 +1,7 @@
 // Plays either of the pairs games by taps.
 #pragma once
 
-#include "drive/players/pairsplayer.h"
+#include "drive/players/pairs.h"
 #include "support/apptest.h"
 
 namespace lumka {

@@ -31,9 +31,9 @@ public:
         : app_(app), random_(random), player_(std::move(player)) {}
 
     void act() {
-        if (random_.between(1, 3) == 1 && actOnPurpose()) return;
+        if (random_.between(1, 2) == 1) return playASpell();
         const int whim = random_.between(1, 2000);
-        if (whim <= 3) return leave(whim);
+        if (whim <= 6) return leave((whim + 1) / 2);
         if (whim <= 20) return (void)app_.screenshot();
         if (whim <= 120) return pinch();
         if (whim <= 220) return app_.lean({random_.real(-1, 1), random_.real(-1, 1)});
@@ -44,21 +44,28 @@ public:
     }
 
 private:
-    /// Starts the game, makes its player's next move, or plays again. Gives false where there is none of that to do.
-    bool actOnPurpose() {
+    /// A few moves with purpose, a moment apart, as when a child's mind is on the game.
+    void playASpell() {
+        for (int moves = random_.between(1, 10); moves > 0; --moves) {
+            actOnPurpose();
+            app_.wait(Millis{random_.between(100, 700)});
+        }
+    }
+
+    /// Starts the game, makes its player's next move, or plays again.
+    void actOnPurpose() {
         if (const auto ending = scenes().overlay().as<GameCompleted>()) {
             // A tap on the veil skips the score.
             const bool offered = ending->pPlayAgain->isVisible && ending->pPlayAgain->xScale == 1;
             offered ? app_.tap(*ending->pPlayAgainButton) : app_.tap(stage().contentCentre());
             careful_ = random_.between(0, 1) == 1;
-            return true;
+            return;
         }
         const auto game = AppSimulation::current<GameAbstract>();
         if (game && game->pPlayButton && game->pBlackBg->isVisible && game->pPlayButton->xScale >= 1) {
-            app_.tap(*game->pPlayButton);
-            return true;
+            return app_.tap(*game->pPlayButton);
         }
-        return player_ && player_->move(app_, random_.between(1, 10) <= (careful_ ? 10 : 6));
+        if (player_) player_->move(app_, random_.between(1, 10) <= (careful_ ? 10 : 6));
     }
 
     /// Mostly on something that is there, so that games get somewhere; never on the back button.

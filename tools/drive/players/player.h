@@ -14,6 +14,14 @@ public:
     /// Makes the next real touches or tilt: a right move, or else a mistake. It steps through the move's own frames
     /// and waits for nothing else. Gives false, having done nothing, while the game is not waiting for the child.
     virtual bool move(AppSimulation& app, bool rightly) = 0;
+
+protected:
+    /// The game of that kind on screen, while a round is on and open to the child.
+    template <class Game>
+    static Ref<Game> awaiting() {
+        const auto game = AppSimulation::current<Game>();
+        return game && game->pIteration > 0 && !game->pGameFinished ? game : Ref<Game>{};
+    }
 };
 
 /// The player of the game "BOOK/ID", or null for one that random touches bring to its end.

@@ -1,7 +1,19 @@
 #include <map>
 
-#include "drive/players/clockplayer.h"
-#include "drive/players/pairsplayer.h"
+#include "drive/players/classify.h"
+#include "drive/players/clock.h"
+#include "drive/players/counting.h"
+#include "drive/players/findit.h"
+#include "drive/players/listenandrecognize.h"
+#include "drive/players/mazewithgravity.h"
+#include "drive/players/memorizepositions.h"
+#include "drive/players/nightmarket.h"
+#include "drive/players/pairs.h"
+#include "drive/players/shortestpath.h"
+#include "drive/players/sortbyvolume.h"
+#include "drive/players/steeredmaze.h"
+#include "drive/players/tapbodypart.h"
+#include "drive/players/tidyup.h"
 
 namespace drive {
 namespace {
@@ -16,7 +28,20 @@ std::unique_ptr<Player> make() {
 std::unique_ptr<Player> playerOf(const std::string& game) {
     static const std::map<std::string, std::unique_ptr<Player> (*)()> kPlayers{
         {"dawn/clock", make<ClockPlayer>},
+        {"dawn/counting", make<CountingPlayer>},
+        {"dawn/findit", make<FindItPlayer>},
+        {"dawn/memorizepositions", make<MemorizePositionsPlayer>},
+        {"dawn/shortestpath", make<ShortestPathPlayer>},
+        {"day/classify", make<ClassifyPlayer>},
+        {"day/listenandrecognize", make<ListenPlayer>},
+        {"day/mazewitharrows", make<SteeredMazePlayer>},
         {"day/pairs", make<PairsPlayer>},
+        {"day/recycle", make<TidyUpPlayer>},
+        {"day/tapbodyparts", make<TapBodyPartPlayer>},
+        {"sunset/maze", make<MazeWithGravityPlayer>},
+        {"sunset/sortbyvolume", make<SortByVolumePlayer>},
+        {"night/mazewithexample", make<SteeredMazePlayer>},
+        {"night/nightmarket", make<NightMarketPlayer>},
         {"night/soundpairs", make<PairsPlayer>},
     };
     const auto found = kPlayers.find(game);

@@ -1,4 +1,4 @@
-#include "drive/players/pairsplayer.h"
+#include "drive/players/pairs.h"
 
 namespace drive {
 

@@ -1,4 +1,4 @@
-#include "drive/players/clockplayer.h"
+#include "drive/players/clock.h"
 
 #include "platform/text/text.h"
 
