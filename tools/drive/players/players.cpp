@@ -9,11 +9,13 @@
 #include "drive/players/memorizepositions.h"
 #include "drive/players/nightmarket.h"
 #include "drive/players/pairs.h"
+#include "drive/players/piano.h"
 #include "drive/players/shortestpath.h"
 #include "drive/players/sortbyvolume.h"
 #include "drive/players/steeredmaze.h"
 #include "drive/players/tapbodypart.h"
 #include "drive/players/tidyup.h"
+#include "drive/players/traceshapes.h"
 
 namespace drive {
 namespace {
@@ -27,6 +29,7 @@ std::unique_ptr<Player> make() {
 
 std::unique_ptr<Player> playerOf(const std::string& game) {
     static const std::map<std::string, std::unique_ptr<Player> (*)()> kPlayers{
+        {"dawn/animaltrace", make<TracePlayer>},
         {"dawn/clock", make<ClockPlayer>},
         {"dawn/counting", make<CountingPlayer>},
         {"dawn/findit", make<FindItPlayer>},
@@ -38,10 +41,12 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"day/pairs", make<PairsPlayer>},
         {"day/recycle", make<TidyUpPlayer>},
         {"day/tapbodyparts", make<TapBodyPartPlayer>},
+        {"day/traceletters", make<TracePlayer>},
         {"sunset/maze", make<MazeWithGravityPlayer>},
         {"sunset/sortbyvolume", make<SortByVolumePlayer>},
         {"night/mazewithexample", make<SteeredMazePlayer>},
         {"night/nightmarket", make<NightMarketPlayer>},
+        {"night/piano", make<PianoPlayer>},
         {"night/soundpairs", make<PairsPlayer>},
     };
     const auto found = kPlayers.find(game);

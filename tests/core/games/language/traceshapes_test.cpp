@@ -2,6 +2,7 @@
 
 #include "core/display/designspace.h"
 #include "core/libs/xmlparser.h"
+#include "drive/players/traceshapes.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/strings.h"
 #include "support/apptest.h"
@@ -14,7 +15,7 @@ using Cause = TraceEvent::Cause;
 
 /// In units a frame.
 constexpr float kSlowPace = 3;
-constexpr float kQuickPace = 25;
+constexpr float kQuickPace = drive::TracePlayer::kQuickPace;
 
 class TracingTest : public AppTest {
 protected:
@@ -47,18 +48,7 @@ protected:
     Vec2 at(Vec2 point) const { return shape->localToContent(point); }
     auto count(Type type) const { return std::ranges::count(events, type, &TraceEvent::type); }
 
-    void trace(const TraceableShape& traced, float pace) {
-        for (const auto& path : traced.pShapeData.paths) {
-            Vec2 finger = traced.localToContent(path.front());
-            press(finger);
-            for (const Vec2 point : path) {
-                const Vec2 to = traced.localToContent(point);
-                if (to != finger) slide(finger, to, static_cast<int>(distance(finger, to) / pace));
-                finger = to;
-            }
-            release(finger);
-        }
-    }
+    void trace(const TraceableShape& traced, float pace) { drive::TracePlayer::trace(*this, traced, pace); }
 
     void awaitRound(int round) {
         ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
@@ -77,10 +67,9 @@ TEST_P(ShippedTracingTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     pressPlay();
     awaitRound(1);
     EXPECT_TRUE(game->pInstructions);
-    const Vec2 start = centreOf(*game->pCurrentShape->pPaths[0][0].image);
     wait(500ms);
     snap(GetParam().substr(0, 3) + "-start");
-    drag(start, game->pCurrentShape->localToContent({-370, 320}), 1);
+    ASSERT_TRUE(drive::TracePlayer().move(*this, false));
     EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
     EXPECT_FALSE(game->pInstructions);
     wait(1100ms);
