@@ -6,10 +6,14 @@
 #include "drive/players/findit.h"
 #include "drive/players/listenandrecognize.h"
 #include "drive/players/mazewithgravity.h"
+#include "drive/players/memorizepath.h"
 #include "drive/players/memorizepositions.h"
 #include "drive/players/nightmarket.h"
+#include "drive/players/notesequence.h"
 #include "drive/players/pairs.h"
+#include "drive/players/passing.h"
 #include "drive/players/piano.h"
+#include "drive/players/shoplist.h"
 #include "drive/players/shortestpath.h"
 #include "drive/players/sortbyvolume.h"
 #include "drive/players/steeredmaze.h"
@@ -43,9 +47,14 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"day/tapbodyparts", make<TapBodyPartPlayer>},
         {"day/traceletters", make<TracePlayer>},
         {"sunset/maze", make<MazeWithGravityPlayer>},
+        {"sunset/memorizepath", make<MemorizePathPlayer>},
+        {"sunset/rememberedpasses", make<PassingPlayer>},
+        {"sunset/shoplist", make<ShopListPlayer>},
         {"sunset/sortbyvolume", make<SortByVolumePlayer>},
         {"night/mazewithexample", make<SteeredMazePlayer>},
         {"night/nightmarket", make<NightMarketPlayer>},
+        {"night/notesequence", make<NoteSequencePlayer>},
+        {"night/numberedpasses", make<PassingPlayer>},
         {"night/piano", make<PianoPlayer>},
         {"night/soundpairs", make<PairsPlayer>},
     };
