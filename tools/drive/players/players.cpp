@@ -1,5 +1,9 @@
 #include <map>
 
+#include "drive/players/airhockey.h"
+#include "drive/players/basketball.h"
+#include "drive/players/cannonshooter.h"
+#include "drive/players/checkers.h"
 #include "drive/players/classify.h"
 #include "drive/players/clock.h"
 #include "drive/players/counting.h"
@@ -39,6 +43,7 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"dawn/findit", make<FindItPlayer>},
         {"dawn/memorizepositions", make<MemorizePositionsPlayer>},
         {"dawn/shortestpath", make<ShortestPathPlayer>},
+        {"day/cannonshooter", make<CannonShooterPlayer>},
         {"day/classify", make<ClassifyPlayer>},
         {"day/listenandrecognize", make<ListenPlayer>},
         {"day/mazewitharrows", make<SteeredMazePlayer>},
@@ -46,11 +51,14 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"day/recycle", make<TidyUpPlayer>},
         {"day/tapbodyparts", make<TapBodyPartPlayer>},
         {"day/traceletters", make<TracePlayer>},
+        {"sunset/basketball", make<BasketballPlayer>},
         {"sunset/maze", make<MazeWithGravityPlayer>},
         {"sunset/memorizepath", make<MemorizePathPlayer>},
         {"sunset/rememberedpasses", make<PassingPlayer>},
         {"sunset/shoplist", make<ShopListPlayer>},
         {"sunset/sortbyvolume", make<SortByVolumePlayer>},
+        {"night/airhockey", make<AirHockeyPlayer>},
+        {"night/checkers", make<CheckersPlayer>},
         {"night/mazewithexample", make<SteeredMazePlayer>},
         {"night/nightmarket", make<NightMarketPlayer>},
         {"night/notesequence", make<NoteSequencePlayer>},
