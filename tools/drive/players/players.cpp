@@ -2,13 +2,16 @@
 
 #include "drive/players/airhockey.h"
 #include "drive/players/basketball.h"
+#include "drive/players/brushteeth.h"
 #include "drive/players/cannonshooter.h"
 #include "drive/players/checkers.h"
 #include "drive/players/classify.h"
 #include "drive/players/clock.h"
 #include "drive/players/counting.h"
 #include "drive/players/findit.h"
+#include "drive/players/gardengrowing.h"
 #include "drive/players/listenandrecognize.h"
+#include "drive/players/makecake.h"
 #include "drive/players/mazewithgravity.h"
 #include "drive/players/memorizepath.h"
 #include "drive/players/memorizepositions.h"
@@ -17,6 +20,7 @@
 #include "drive/players/pairs.h"
 #include "drive/players/passing.h"
 #include "drive/players/piano.h"
+#include "drive/players/sheepcounting.h"
 #include "drive/players/shoplist.h"
 #include "drive/players/shortestpath.h"
 #include "drive/players/sortbyvolume.h"
@@ -52,18 +56,22 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"day/tapbodyparts", make<TapBodyPartPlayer>},
         {"day/traceletters", make<TracePlayer>},
         {"sunset/basketball", make<BasketballPlayer>},
+        {"sunset/gardengrowing", make<GardenPlayer>},
         {"sunset/maze", make<MazeWithGravityPlayer>},
         {"sunset/memorizepath", make<MemorizePathPlayer>},
         {"sunset/rememberedpasses", make<PassingPlayer>},
         {"sunset/shoplist", make<ShopListPlayer>},
         {"sunset/sortbyvolume", make<SortByVolumePlayer>},
         {"night/airhockey", make<AirHockeyPlayer>},
+        {"night/bakingcake", make<CakePlayer>},
+        {"night/brushteeth", make<BrushTeethPlayer>},
         {"night/checkers", make<CheckersPlayer>},
         {"night/mazewithexample", make<SteeredMazePlayer>},
         {"night/nightmarket", make<NightMarketPlayer>},
         {"night/notesequence", make<NoteSequencePlayer>},
         {"night/numberedpasses", make<PassingPlayer>},
         {"night/piano", make<PianoPlayer>},
+        {"night/sheepcounting", make<SheepCountingPlayer>},
         {"night/soundpairs", make<PairsPlayer>},
     };
     const auto found = kPlayers.find(game);
