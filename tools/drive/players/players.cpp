@@ -1,15 +1,19 @@
 #include <map>
 
+#include "drive/players/additions.h"
 #include "drive/players/airhockey.h"
 #include "drive/players/basketball.h"
 #include "drive/players/brushteeth.h"
 #include "drive/players/cannonshooter.h"
 #include "drive/players/checkers.h"
+#include "drive/players/chooseimage.h"
 #include "drive/players/classify.h"
 #include "drive/players/clock.h"
 #include "drive/players/counting.h"
 #include "drive/players/findit.h"
+#include "drive/players/flyingsums.h"
 #include "drive/players/gardengrowing.h"
+#include "drive/players/intruder.h"
 #include "drive/players/listenandrecognize.h"
 #include "drive/players/makecake.h"
 #include "drive/players/mazewithgravity.h"
@@ -47,14 +51,18 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"dawn/findit", make<FindItPlayer>},
         {"dawn/memorizepositions", make<MemorizePositionsPlayer>},
         {"dawn/shortestpath", make<ShortestPathPlayer>},
+        {"day/additions", make<AdditionsPlayer>},
         {"day/cannonshooter", make<CannonShooterPlayer>},
         {"day/classify", make<ClassifyPlayer>},
+        {"day/flyingsums", make<FlyingSumsPlayer>},
+        {"day/intruder", make<IntruderPlayer>},
         {"day/listenandrecognize", make<ListenPlayer>},
         {"day/mazewitharrows", make<SteeredMazePlayer>},
         {"day/pairs", make<PairsPlayer>},
         {"day/recycle", make<TidyUpPlayer>},
         {"day/tapbodyparts", make<TapBodyPartPlayer>},
         {"day/traceletters", make<TracePlayer>},
+        {"day/words", make<ChooseImagePlayer>},
         {"sunset/basketball", make<BasketballPlayer>},
         {"sunset/gardengrowing", make<GardenPlayer>},
         {"sunset/maze", make<MazeWithGravityPlayer>},
