@@ -13,16 +13,19 @@
 #include "drive/players/findit.h"
 #include "drive/players/flyingsums.h"
 #include "drive/players/gardengrowing.h"
+#include "drive/players/hideandseek.h"
 #include "drive/players/intruder.h"
 #include "drive/players/listenandrecognize.h"
 #include "drive/players/makecake.h"
 #include "drive/players/mazewithgravity.h"
 #include "drive/players/memorizepath.h"
 #include "drive/players/memorizepositions.h"
+#include "drive/players/moles.h"
 #include "drive/players/nightmarket.h"
 #include "drive/players/notesequence.h"
 #include "drive/players/pairs.h"
 #include "drive/players/passing.h"
+#include "drive/players/penalties.h"
 #include "drive/players/piano.h"
 #include "drive/players/sheepcounting.h"
 #include "drive/players/shoplist.h"
@@ -30,6 +33,7 @@
 #include "drive/players/sortbyvolume.h"
 #include "drive/players/steeredmaze.h"
 #include "drive/players/tapbodypart.h"
+#include "drive/players/tictactoe.h"
 #include "drive/players/tidyup.h"
 #include "drive/players/traceshapes.h"
 
@@ -49,7 +53,9 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"dawn/clock", make<ClockPlayer>},
         {"dawn/counting", make<CountingPlayer>},
         {"dawn/findit", make<FindItPlayer>},
+        {"dawn/hideandseek", make<HideAndSeekPlayer>},
         {"dawn/memorizepositions", make<MemorizePositionsPlayer>},
+        {"dawn/moles", make<MolesPlayer>},
         {"dawn/shortestpath", make<ShortestPathPlayer>},
         {"day/additions", make<AdditionsPlayer>},
         {"day/cannonshooter", make<CannonShooterPlayer>},
@@ -67,6 +73,7 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"sunset/gardengrowing", make<GardenPlayer>},
         {"sunset/maze", make<MazeWithGravityPlayer>},
         {"sunset/memorizepath", make<MemorizePathPlayer>},
+        {"sunset/penalties", make<PenaltiesPlayer>},
         {"sunset/rememberedpasses", make<PassingPlayer>},
         {"sunset/shoplist", make<ShopListPlayer>},
         {"sunset/sortbyvolume", make<SortByVolumePlayer>},
@@ -80,6 +87,7 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"night/numberedpasses", make<PassingPlayer>},
         {"night/piano", make<PianoPlayer>},
         {"night/sheepcounting", make<SheepCountingPlayer>},
+        {"night/tictactoe", make<TicTacToePlayer>},
         {"night/soundpairs", make<PairsPlayer>},
     };
     const auto found = kPlayers.find(game);
