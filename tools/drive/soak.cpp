@@ -28,9 +28,12 @@ class Child {
 public:
     /// Knows how to win the game, if it has a player; otherwise it only starts it and plays it again.
     Child(AppSimulation& app, Random& random, std::unique_ptr<Player> player)
-        : app_(app), random_(random), player_(std::move(player)) {}
+        : app_(app), random_(random), player_(std::move(player)) {
+        chooseMood();
+    }
 
     void act() {
+        if (gameClock().now() >= moodEnds_) chooseMood();
         if (random_.between(1, 2) == 1) return playASpell();
         const int whim = random_.between(1, 2000);
         if (whim <= 6) return leave((whim + 1) / 2);
@@ -58,14 +61,21 @@ private:
             // A tap on the veil skips the score.
             const bool offered = ending->pPlayAgain->isVisible && ending->pPlayAgain->xScale == 1;
             offered ? app_.tap(*ending->pPlayAgainButton) : app_.tap(stage().contentCentre());
-            careful_ = random_.between(0, 1) == 1;
+            chooseMood();
             return;
         }
         const auto game = AppSimulation::current<GameAbstract>();
         if (game && game->pPlayButton && game->pBlackBg->isVisible && game->pPlayButton->xScale >= 1) {
             return app_.tap(*game->pPlayButton);
         }
-        if (player_) player_->move(app_, random_.between(1, 10) <= (careful_ ? 10 : 6));
+        if (player_ && mood_ != Mood::Distracted)
+            player_->move(app_, mood_ == Mood::Careful || random_.between(1, 10) <= 6);
+    }
+
+    /// For each game, and for a while in it.
+    void chooseMood() {
+        mood_ = static_cast<Mood>(random_.between(0, 2));
+        moodEnds_ = gameClock().now() + std::chrono::seconds{random_.between(20, 120)};
     }
 
     /// Mostly on something that is there, so that games get somewhere; never on the back button.
@@ -114,8 +124,10 @@ private:
     AppSimulation& app_;
     Random& random_;
     std::unique_ptr<Player> player_;
-    /// A careless child makes mistakes, and loses the games that mistakes lose.
-    bool careful_ = true;
+    /// A careless child makes mistakes, and loses the games that mistakes lose. A distracted one leaves the game to
+    /// random touches, and lets a game that a good player would never finish run out of time.
+    enum class Mood { Careful, Careless, Distracted } mood_ = Mood::Careful;
+    Millis moodEnds_{};
 };
 
 /// The screens of one special game share the start of their names, and the games of the books share a scene.

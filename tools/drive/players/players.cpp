@@ -5,18 +5,21 @@
 #include "drive/players/basketball.h"
 #include "drive/players/brushteeth.h"
 #include "drive/players/cannonshooter.h"
+#include "drive/players/catchfallingobjects.h"
 #include "drive/players/checkers.h"
 #include "drive/players/chooseimage.h"
 #include "drive/players/classify.h"
 #include "drive/players/clock.h"
 #include "drive/players/counting.h"
 #include "drive/players/findit.h"
+#include "drive/players/fishing.h"
 #include "drive/players/flyingsums.h"
 #include "drive/players/gardengrowing.h"
 #include "drive/players/hideandseek.h"
 #include "drive/players/intruder.h"
 #include "drive/players/listenandrecognize.h"
 #include "drive/players/makecake.h"
+#include "drive/players/matchthree.h"
 #include "drive/players/mazewithgravity.h"
 #include "drive/players/memorizepath.h"
 #include "drive/players/memorizepositions.h"
@@ -26,7 +29,9 @@
 #include "drive/players/pairs.h"
 #include "drive/players/passing.h"
 #include "drive/players/penalties.h"
+#include "drive/players/photosafari.h"
 #include "drive/players/piano.h"
+#include "drive/players/runner.h"
 #include "drive/players/sheepcounting.h"
 #include "drive/players/shoplist.h"
 #include "drive/players/shortestpath.h"
@@ -56,6 +61,7 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"dawn/hideandseek", make<HideAndSeekPlayer>},
         {"dawn/memorizepositions", make<MemorizePositionsPlayer>},
         {"dawn/moles", make<MolesPlayer>},
+        {"dawn/platform", make<RunnerPlayer>},
         {"dawn/shortestpath", make<ShortestPathPlayer>},
         {"day/additions", make<AdditionsPlayer>},
         {"day/cannonshooter", make<CannonShooterPlayer>},
@@ -70,10 +76,14 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"day/traceletters", make<TracePlayer>},
         {"day/words", make<ChooseImagePlayer>},
         {"sunset/basketball", make<BasketballPlayer>},
+        {"sunset/catchfallingobjects", make<CatchPlayer>},
+        {"sunset/fishing", make<FishingPlayer>},
         {"sunset/gardengrowing", make<GardenPlayer>},
+        {"sunset/matchthree", make<MatchThreePlayer>},
         {"sunset/maze", make<MazeWithGravityPlayer>},
         {"sunset/memorizepath", make<MemorizePathPlayer>},
         {"sunset/penalties", make<PenaltiesPlayer>},
+        {"sunset/photosafari", make<PhotoSafariPlayer>},
         {"sunset/rememberedpasses", make<PassingPlayer>},
         {"sunset/shoplist", make<ShopListPlayer>},
         {"sunset/sortbyvolume", make<SortByVolumePlayer>},
