@@ -36,7 +36,7 @@ public:
         if (gameClock().now() >= moodEnds_) chooseMood();
         if (random_.between(1, 2) == 1) return playASpell();
         const int whim = random_.between(1, 2000);
-        if (whim <= 6) return leave((whim + 1) / 2);
+        if (whim <= 12) return leave((whim + 3) / 4);
         if (whim <= 20) return (void)app_.screenshot();
         if (whim <= 120) return pinch();
         if (whim <= 220) return app_.lean({random_.real(-1, 1), random_.real(-1, 1)});
