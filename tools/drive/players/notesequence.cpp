@@ -12,8 +12,12 @@ bool NoteSequencePlayer::move(AppSimulation& app, bool rightly) {
         app.tap(*game->pButtons[(sequence.front() + 1) % game->pButtons.size()]);
         return true;
     }
-    for (std::size_t note = 0; note < game->pIndex && note < sequence.size(); ++note)
-        app.tap(*game->pButtons[sequence[note]]);
+    // Each tap takes a frame, in which the game may move on.
+    const std::vector<std::size_t> part(sequence.begin(), sequence.begin() + std::min(game->pIndex, sequence.size()));
+    for (const std::size_t button : part) {
+        if (!game || game->pPlaying || game->pGameFinished) break;
+        app.tap(*game->pButtons[button]);
+    }
     return true;
 }
 

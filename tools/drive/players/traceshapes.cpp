@@ -8,7 +8,7 @@ bool TracePlayer::move(AppSimulation& app, bool rightly) {
     const auto game = awaiting<TraceShapesGame>();
     if (!game || !game->pCurrentShape || game->pCurrentShape->pPaths.empty()) return false;
     if (rightly) {
-        trace(app, *game->pCurrentShape, kQuickPace);
+        trace(app, game->pCurrentShape, kQuickPace);
     } else {
         app.drag(AppSimulation::centreOf(*game->pCurrentShape->pPaths[0][0].image),
                  game->pCurrentShape->localToContent({-370, 320}), 1);
@@ -16,12 +16,16 @@ bool TracePlayer::move(AppSimulation& app, bool rightly) {
     return true;
 }
 
-void TracePlayer::trace(AppSimulation& app, const TraceableShape& traced, float pace) {
-    for (const auto& path : traced.pShapeData.paths) {
-        Vec2 finger = traced.localToContent(path.front());
+void TracePlayer::trace(AppSimulation& app, Ref<TraceableShape> traced, float pace) {
+    // The shape goes as soon as it is finished, which may be before its last point if it was begun by another hand.
+    const auto paths = traced->pShapeData.paths;
+    for (const auto& path : paths) {
+        if (!traced) return;
+        Vec2 finger = traced->localToContent(path.front());
         app.press(finger);
         for (const Vec2 point : path) {
-            const Vec2 to = traced.localToContent(point);
+            if (!traced) break;
+            const Vec2 to = traced->localToContent(point);
             if (to != finger) app.slide(finger, to, static_cast<int>(distance(finger, to) / pace));
             finger = to;
         }

@@ -14,7 +14,7 @@ public:
     bool move(AppSimulation& app, bool rightly) override;
 
     /// Each path from its first point to its last, with the finger down, then up.
-    static void trace(AppSimulation& app, const lumka::TraceableShape& traced, float pace);
+    static void trace(AppSimulation& app, Ref<lumka::TraceableShape> traced, float pace);
 };
 
 }  // namespace drive

@@ -48,7 +48,7 @@ protected:
     Vec2 at(Vec2 point) const { return shape->localToContent(point); }
     auto count(Type type) const { return std::ranges::count(events, type, &TraceEvent::type); }
 
-    void trace(const TraceableShape& traced, float pace) { drive::TracePlayer::trace(*this, traced, pace); }
+    void trace(Ref<TraceableShape> traced, float pace) { drive::TracePlayer::trace(*this, std::move(traced), pace); }
 
     void awaitRound(int round) {
         ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
@@ -75,7 +75,7 @@ TEST_P(ShippedTracingTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     wait(1100ms);
     for (int round = 1; round <= 5; ++round) {
         awaitRound(round);
-        trace(*game->pCurrentShape, kQuickPace);
+        trace(game->pCurrentShape, kQuickPace);
         wait(1500ms);
         snap(GetParam().substr(0, 3) + "-won" + std::to_string(round));
         EXPECT_TRUE(game->pHiddenLayer);
@@ -97,7 +97,7 @@ TEST_P(ShippedTracingTest, EveryShapeCanBeTracedAtAChildsPace) {
     for (const Xml& puzzle : puzzles()) {
         SCOPED_TRACE(puzzle.child("shape").text("id"));
         show(puzzle);
-        trace(*shape, kSlowPace);
+        trace(shape, kSlowPace);
         EXPECT_EQ(count(Type::Wrong), 0);
         EXPECT_EQ(count(Type::Completed), 1);
     }
@@ -130,7 +130,7 @@ TEST_F(TracingTest, TheThinShapeJudgesFromTheStartAndKeepsItsFirstPoint) {
     EXPECT_EQ(events.back().cause, Cause::EndedOutside);
     wait(1100ms);
     EXPECT_EQ(shape->pCurrentPoint, 1u);
-    trace(*shape, kQuickPace);
+    trace(shape, kQuickPace);
     EXPECT_EQ(count(Type::Completed), 1);
     EXPECT_EQ(findAll<Line>(*shape).front()->width, 20);
 }
@@ -163,7 +163,7 @@ TEST_F(TracingTest, ASequenceLinesUpItsResultsAndPaysOnce) {
     for (int letter = 0; letter < 2; ++letter) {
         wait(2100ms);
         EXPECT_TRUE(game->pInstructions);
-        trace(*game->pCurrentShape, kQuickPace);
+        trace(game->pCurrentShape, kQuickPace);
     }
     wait(300ms);
     ASSERT_EQ(game->pResultShapes.size(), 2u);
