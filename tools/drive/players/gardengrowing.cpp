@@ -19,12 +19,14 @@ bool GardenPlayer::move(AppSimulation& app, bool rightly) {
         app.drag(AppSimulation::centreOf(*game->pTool), designOrigin() + Vec2{700, 200});
         return true;
     }
-    if (state == State::Water) app.press(game->pTool->contentPosition());
-    // The last spot of a step may bring the next, with a tool of its own.
-    for (std::size_t spot = 0; spot < game->pSpots.size() && game->pCurrentState == state; ++spot) {
+    Vec2 finger;
+    if (state == State::Water) app.press(finger = game->pTool->contentPosition());
+    // The last spot of a step may bring the next, with a tool of its own, or the end, whose overlay takes the taps.
+    const auto goesOn = [&] { return game && game->pCurrentState == state && !scenes().overlay(); };
+    for (std::size_t spot = 0; spot < game->pSpots.size() && goesOn(); ++spot) {
         if (holdsTool && !game->pTool) break;
         if (state == State::Water) {
-            app.moveTo(hole(spot) + Vec2{135, -200});
+            app.moveTo(finger = hole(spot) + Vec2{135, -200});
             app.wait(spot == 0 ? 2s : 1700ms);
         } else if (state == State::Pickup) {
             app.tap(hole(spot) - Vec2{0, 100});
@@ -32,7 +34,7 @@ bool GardenPlayer::move(AppSimulation& app, bool rightly) {
             app.drag(AppSimulation::centreOf(*game->pTool), hole(spot) + Vec2{20, -60}, 4);
         }
     }
-    if (state == State::Water) app.release(hole(game->pSpots.size() - 1));
+    if (state == State::Water) app.release(finger);
     return true;
 }
 
