@@ -18,7 +18,7 @@ const std::vector<Size> kScreens{{320, 240}, {320, 200}, {390, 180}};
 /// Long enough for what a game has left behind to show itself.
 constexpr Millis kLongestAbsence = 6s;
 
-/// How many of the games that ended were won.
+/// The games that ended, by whether they paid anything.
 struct Endings {
     int won = 0;
     int lost = 0;

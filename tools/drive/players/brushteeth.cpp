@@ -34,7 +34,8 @@ bool BrushTeethPlayer::move(AppSimulation& app, bool rightly) {
         app.drag(at("step1smalltube1"), at("step1smalltube1") + Vec2{0, -200});
     } else if (state == State::TakeItems) {
         app.drag(at("step1smalltube1"), at("teethpasteplaceholder"));
-        app.drag(at("step1smallbrush1"), at("brushplaceholder"));
+        // The child may have left in the meantime.
+        if (game) app.drag(at("step1smallbrush1"), at("brushplaceholder"));
     } else if (state == State::Step2) {
         app.drag(at("tubeback1"), at("tubeback1") + (rightly ? Vec2{-200, 0} : Vec2{200, 90}));
     } else if (state == State::Step3) {

@@ -33,8 +33,9 @@ bool CheckersPlayer::move(AppSimulation& app, bool rightly) {
             byGain[gain(game->pPosition, from, option, checkers::Player::White, 3)].emplace_back(
                 from, option.moves.back().square);
     const auto [from, to] = rng().pick(rightly ? byGain.rbegin()->second : byGain.begin()->second);
+    const Vec2 target = AppSimulation::centreOf(*game->pBoard.at(to));
     app.tap(*game->pBoard.at(from));
-    app.tap(*game->pBoard.at(to));
+    app.tap(target);
     return true;
 }
 

@@ -23,7 +23,7 @@ bool GardenPlayer::move(AppSimulation& app, bool rightly) {
     if (state == State::Water) app.press(finger = game->pTool->contentPosition());
     // The last spot of a step may bring the next, with a tool of its own, or the end, whose overlay takes the taps.
     const auto goesOn = [&] { return game && game->pCurrentState == state && !scenes().overlay(); };
-    for (std::size_t spot = 0; spot < game->pSpots.size() && goesOn(); ++spot) {
+    for (std::size_t spot = 0; goesOn() && spot < game->pSpots.size(); ++spot) {
         if (holdsTool && !game->pTool) break;
         if (state == State::Water) {
             app.moveTo(finger = hole(spot) + Vec2{135, -200});

@@ -24,7 +24,6 @@ void CakePlayer::stir(AppSimulation& app, int moves) {
 bool CakePlayer::move(AppSimulation& app, bool rightly) {
     if (scenes().inTransition() || scenes().overlay() || !AppSimulation::current<CakeStep>()) return false;
     const std::string scene = scenes().sceneName();
-    const auto tapItem = [&](const std::string& id) { app.tap(centreOf(id)); };
     if (scene == kEggs) {
         // One that lands above the bowl does not break.
         dropEgg(app, rightly ? Vec2{} : Vec2{0, -201});
@@ -34,12 +33,14 @@ bool CakePlayer::move(AppSimulation& app, bool rightly) {
     } else if (scene == kMixer) {
         stir(app, rightly ? 200 : 5);
     } else if (scene == kOven) {
-        tapItem("ovenbutton");
+        app.tap(centreOf("ovenbutton"));
     } else if (const auto step = AppSimulation::current<DecorationStep>()) {
         const auto entries = findAll<Image>(step->pMenu->content());
         if (entries.empty()) return false;
+        const Vec2 onward =
+            scene == kDecoration ? AppSimulation::centreOf(*step->pCheckButton) : centreOf("rightarrow");
         app.tap(*entries.front());
-        scene == kDecoration ? app.tap(*step->pCheckButton) : tapItem("rightarrow");
+        app.tap(onward);
     } else {
         return false;
     }

@@ -97,8 +97,8 @@ std::unique_ptr<Player> playerOf(const std::string& game) {
         {"night/numberedpasses", make<PassingPlayer>},
         {"night/piano", make<PianoPlayer>},
         {"night/sheepcounting", make<SheepCountingPlayer>},
-        {"night/tictactoe", make<TicTacToePlayer>},
         {"night/soundpairs", make<PairsPlayer>},
+        {"night/tictactoe", make<TicTacToePlayer>},
     };
     const auto found = kPlayers.find(game);
     return found == kPlayers.end() ? nullptr : found->second();
