@@ -1,5 +1,6 @@
 #include "specialgames/brushteeth/brushteeth.h"
 
+#include "drive/players/brushteeth.h"
 #include "support/stepgametest.h"
 
 namespace lumka {
@@ -10,32 +11,15 @@ protected:
     static Group& part(const std::string& id) { return *game()->pLayer->groupOf(id); }
     static Vec2 at(const std::string& id) { return part(id).contentPosition(); }
 
-    void scrub(int strokes, float length) {
-        const Vec2 grip = at("bigbrush1"), teeth = at("dirt") + Vec2{250, 0};
-        press(grip);
-        for (int stroke = 0; stroke < strokes; ++stroke) moveTo(teeth + Vec2{stroke % 2 ? length : 0, 0});
-        release(teeth);
-    }
-
-    void tilt(std::initializer_list<float> leans) {
-        for (const float side : leans) {
-            lean({side, 0});
-            wait(400ms);
-        }
-    }
+    void scrub(int strokes, float length) { drive::BrushTeethPlayer::scrub(*this, strokes, length); }
+    void tilt(std::initializer_list<float> leans) { drive::BrushTeethPlayer::tilt(*this, leans); }
 
     /// Does what each state asks for, until `goal` is reached.
     void playUntil(State goal) {
+        drive::BrushTeethPlayer player;
         while (state() < goal) {
             const State now = state();
-            if (now == State::TakeItems) {
-                drag(at("step1smalltube1"), at("teethpasteplaceholder"));
-                drag(at("step1smallbrush1"), at("brushplaceholder"));
-            }
-            if (now == State::Step2) drag(at("tubeback1"), at("tubeback1") - Vec2{200, 0});
-            if (now == State::Step3) scrub(400, 40);
-            if (now == State::Step4) drag(at("glass"), onScreen({730, 530}));
-            if (now == State::ToRinse) tilt({1, -1, 1, -1, 1, -1, 1, -1, 1, 0});
+            player.move(*this, true);
             require([&] { return state() != now; }, "the next state");
         }
     }

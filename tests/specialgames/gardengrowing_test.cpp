@@ -1,6 +1,7 @@
 #include "specialgames/gardengrowing/gardengrowing.h"
 
 #include "core/booksystem/soundmanager.h"
+#include "drive/players/gardengrowing.h"
 #include "support/stepgametest.h"
 
 namespace lumka {
@@ -21,14 +22,10 @@ protected:
 
     /// Does what each state asks for, until `goal` is reached.
     void playUntil(State goal) {
+        drive::GardenPlayer player;
         while (state() < goal) {
             const State now = state();
-            if (now == State::Water) grabCan();
-            for (std::size_t spot = 0; spot < 5; ++spot) {
-                if (now == State::Shoving || now == State::Seeds) bringToolTo(spot);
-                if (now == State::Water) holdCanOver(spot, spot == 0 ? 2s : 1700ms);
-            }
-            if (now == State::Water) release(hole(4));
+            player.move(*this, true);
             require([&] { return state() != now; }, "the next state");
         }
     }

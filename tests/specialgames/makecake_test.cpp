@@ -1,3 +1,5 @@
+#include "drive/players/makecake.h"
+
 #include "core/booksystem/config.h"
 #include "core/booksystem/sceneitems/image.h"
 #include "core/navigation.h"
@@ -23,14 +25,8 @@ protected:
         wait(2s);
     }
 
-    void dropEgg(Vec2 offBowl) { drag(centreOf(node("eggs")), centreOf(node("bowl_back")) + offBowl); }
-
-    void stir(int moves) {
-        const Vec2 grip = centreOf(node("batidora"));
-        press(grip);
-        for (int move = 1; move <= moves; ++move) moveTo(grip - Vec2{static_cast<float>(move % 10) * 30, 0});
-        release(grip);
-    }
+    void dropEgg(Vec2 offBowl) { drive::CakePlayer::dropEgg(*this, offBowl); }
+    void stir(int moves) { drive::CakePlayer::stir(*this, moves); }
 
     void choose(std::size_t number) {
         tap(*entries()[number - 1]);

@@ -3,6 +3,7 @@
 #include "core/booksystem/sceneitems/progressbar.h"
 #include "core/libs/navigationbuttons/backbutton.h"
 #include "core/navigation.h"
+#include "drive/players/sheepcounting.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -22,13 +23,9 @@ protected:
 
     /// Taps the next sheep when it is close to the fence. False when the lullaby ends first.
     bool jumpNextSheep() {
-        const auto isDue = [](const Sheep& sheep) {
-            return sheep.pState == Sheep::State::Walking && sheep.node->x > 350 && sheep.node->x < 500;
-        };
-        require([&] { return game()->pGameFinished || std::ranges::any_of(game()->pSheep, isDue); }, "a sheep");
-        if (game()->pGameFinished) return false;
-        tap(*std::ranges::find_if(game()->pSheep, isDue)->node);
-        return true;
+        drive::SheepCountingPlayer player;
+        require([&] { return game()->pGameFinished || player.move(*this, true); }, "a sheep");
+        return !game()->pGameFinished;
     }
 
     /// Gives how many sheep came.

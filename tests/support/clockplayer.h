@@ -1,8 +1,7 @@
 // Plays the clock game as a child would, for the tests that need a game to be won.
 #pragma once
 
-#include "core/booksystem/sceneitems/games/time/clock.h"
-#include "platform/text/text.h"
+#include "drive/players/clock.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -17,13 +16,8 @@ protected:
         wait(1400ms);
     }
 
-    /// Reads the hands, and taps a button that does, or does not, show their time.
     void answer(bool rightly) {
-        const ClockTime shown{static_cast<int>(game()->pHoursHand->rotation) / 30,
-                              static_cast<int>(game()->pMinutesHand->rotation) / 6};
-        const auto texts = findAll<Text>(*game()->pGameGroup);
-        tap(**std::ranges::find_if(
-            texts, [&](const auto& text) { return (text->text() == timeTableToString(shown)) == rightly; }));
+        EXPECT_TRUE(drive::ClockPlayer().move(*this, rightly));
         wait(1200ms);
     }
 

@@ -1,7 +1,7 @@
 // Plays either of the pairs games by taps.
 #pragma once
 
-#include "core/booksystem/sceneitems/games/memory/pairs.h"
+#include "drive/players/pairs.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -24,10 +24,12 @@ protected:
     void winEveryRound(const std::string& snapName) {
         for (int round = game()->pIteration; round <= game()->pIterations; ++round) {
             awaitRound(round);
-            for (std::size_t first = 0; first < game()->pCards.size(); first += 2) {
-                turn({first, first + 1});
-                wait(400ms);
-                if (round == game()->pIterations && first == game()->pCards.size() / 2) snap(snapName);
+            const auto isFound = [](const Ref<PairCard>& card) { return card->pIsOK; };
+            drive::PairsPlayer player;
+            for (std::size_t turned = 1; !std::ranges::all_of(game()->pCards, isFound); ++turned) {
+                ASSERT_TRUE(player.move(*this, true));
+                wait(200ms);
+                if (round == game()->pIterations && turned == game()->pCards.size() / 2) snap(snapName);
             }
         }
     }

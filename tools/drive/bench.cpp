@@ -58,7 +58,7 @@ void tour(const std::vector<Place>& places) {
     app.boot();
     for (int round = 1; round <= kTours; ++round) {
         for (const Place& place : places) {
-            if (!place.isGame) continue;
+            if (place.game.empty()) continue;
             place.enter(app);
             app.wait(place.settle);
             stepAndDraw(app);

@@ -86,8 +86,8 @@ std::vector<Place> placesMatching(const std::string& filter) {
     Simulation reader;
     reader.startEngine();
     for (const CatalogEntry& game : listGames()) {
-        places.push_back(
-            {game.bookId + "-" + game.id, [game](App& app) { app.openGame(game.name()), app.pressPlay(); }, 3s, true});
+        places.push_back({game.bookId + "-" + game.id, [game](App& app) { app.openGame(game.name()), app.pressPlay(); },
+                          3s, game.name()});
     }
     std::erase_if(places, [&](const Place& place) { return !contains(place.name, filter); });
     return places;

@@ -11,7 +11,8 @@ struct Place {
     std::function<void(AppSimulation&)> enter;
     /// How long it then takes to look its usual self.
     Millis settle = 1500ms;
-    bool isGame = false;
+    /// A game's "BOOK/ID"; empty for a screen.
+    std::string game;
 };
 
 /// Those whose names contain `filter`. No engine may be running.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/libs/navigationbuttons/backbutton.h"
+#include "drive/players/player.h"
 #include "platform/base/random.h"
 #include "platform/motion/clock.h"
 #include "scenes/gamecompleted/gamecompleted.h"
@@ -17,13 +18,25 @@ const std::vector<Size> kScreens{{320, 240}, {320, 200}, {390, 180}};
 /// Long enough for what a game has left behind to show itself.
 constexpr Millis kLongestAbsence = 6s;
 
+/// The games that ended, by whether they paid anything.
+struct Endings {
+    int won = 0;
+    int lost = 0;
+};
+
 class Child {
 public:
-    Child(AppSimulation& app, Random& random) : app_(app), random_(random) {}
+    /// Knows how to win the game, if it has a player; otherwise it only starts it and plays it again.
+    Child(AppSimulation& app, Random& random, std::unique_ptr<Player> player)
+        : app_(app), random_(random), player_(std::move(player)) {
+        chooseMood();
+    }
 
     void act() {
+        if (gameClock().now() >= moodEnds_) chooseMood();
+        if (random_.between(1, 2) == 1) return playASpell();
         const int whim = random_.between(1, 2000);
-        if (whim <= 3) return leave(whim);
+        if (whim <= 12) return leave((whim + 3) / 4);
         if (whim <= 20) return (void)app_.screenshot();
         if (whim <= 120) return pinch();
         if (whim <= 220) return app_.lean({random_.real(-1, 1), random_.real(-1, 1)});
@@ -34,6 +47,37 @@ public:
     }
 
 private:
+    /// A few moves with purpose, a moment apart, as when a child's mind is on the game.
+    void playASpell() {
+        for (int moves = random_.between(1, 10); moves > 0; --moves) {
+            actOnPurpose();
+            app_.wait(Millis{random_.between(100, 700)});
+        }
+    }
+
+    /// Starts the game, makes its player's next move, or plays again.
+    void actOnPurpose() {
+        if (const auto ending = scenes().overlay().as<GameCompleted>()) {
+            // A tap on the veil skips the score.
+            const bool offered = ending->pPlayAgain->isVisible && ending->pPlayAgain->xScale == 1;
+            offered ? app_.tap(*ending->pPlayAgainButton) : app_.tap(stage().contentCentre());
+            chooseMood();
+            return;
+        }
+        const auto game = AppSimulation::current<GameAbstract>();
+        if (game && game->pPlayButton && game->pBlackBg->isVisible && game->pPlayButton->xScale >= 1) {
+            return app_.tap(*game->pPlayButton);
+        }
+        if (player_ && mood_ != Mood::Distracted)
+            player_->move(app_, mood_ == Mood::Careful || random_.between(1, 10) <= 6);
+    }
+
+    /// For each game, and for a while in it.
+    void chooseMood() {
+        mood_ = static_cast<Mood>(random_.between(0, 2));
+        moodEnds_ = gameClock().now() + std::chrono::seconds{random_.between(20, 120)};
+    }
+
     /// Mostly on something that is there, so that games get somewhere; never on the back button.
     Vec2 spot() {
         const Size screen = stage().contentSize();
@@ -79,10 +123,20 @@ private:
 
     AppSimulation& app_;
     Random& random_;
+    std::unique_ptr<Player> player_;
+    /// A careless child makes mistakes, and loses the games that mistakes lose. A distracted one leaves the game to
+    /// random touches, and lets a game that a good player would never finish run out of time.
+    enum class Mood { Careful, Careless, Distracted } mood_ = Mood::Careful;
+    Millis moodEnds_{};
 };
 
-/// The screens of one special game share the start of their names.
-std::string areaOf(const std::string& scene) { return scene.starts_with("specialgames.") ? "specialgames" : scene; }
+/// The screens of one special game share the start of their names, and the games of the books share a scene.
+std::string whereabouts() {
+    const std::string scene = scenes().sceneName();
+    if (scene.starts_with("specialgames.")) return scene.substr(0, scene.find('.', scene.find('.') + 1));
+    const auto game = AppSimulation::current<GameAbstract>();
+    return game ? scene + " " + game->pGameModule : scene;
+}
 
 }  // namespace
 
@@ -91,25 +145,29 @@ void soak(const Place& place, Millis length, std::uint64_t seed) {
     AppSimulation app;
     app.rendersFromBoot = true;
     app.host.print = nullptr;
-    int visits = 0, endings = 0;
+    int visits = 0;
+    Endings endings;
     for (Millis played{}; played < length; played += gameClock().now(), ++visits) {
         app.host.seed = static_cast<std::uint64_t>(random.between(1, 1 << 30));
         app.host.screenPixels = random.pick(kScreens);
         app.boot();
         place.enter(app);
-        const std::string area = areaOf(scenes().sceneName());
-        Child child(app, random);
+        const std::string area = whereabouts();
+        Child child(app, random, playerOf(place.game));
         Ref<Scene> lastEnding;
         for (Millis lastSeen = gameClock().now();
              gameClock().now() < std::min(length - played, lastSeen + kLongestAbsence);) {
             child.act();
-            if (areaOf(scenes().sceneName()) == area) lastSeen = gameClock().now();
-            if (const auto ending = scenes().overlay().as<GameCompleted>(); ending && ending != lastEnding)
-                lastEnding = ending, ++endings;
+            if (whereabouts() == area) lastSeen = gameClock().now();
+            if (const auto ending = scenes().overlay().as<GameCompleted>(); ending && ending != lastEnding) {
+                lastEnding = ending;
+                ++(ending->pCoins > 0 ? endings.won : endings.lost);
+            }
         }
         requireNoBrokenFiles();
     }
-    std::printf("%-32s %3d visits, %3d games over\n", place.name.c_str(), visits, endings);
+    std::printf("%-32s %3d visits, %3d games over: %3d won, %3d lost\n", place.name.c_str(), visits,
+                endings.won + endings.lost, endings.won, endings.lost);
 }
 
 }  // namespace drive

@@ -1,4 +1,5 @@
-// A seeded random child, who taps, drags, tilts and leaves at any moment.
+// A seeded child, who taps, drags and tilts at random, plays spells of a game as its player would, and leaves at any
+// moment.
 #pragma once
 
 #include "drive/places.h"

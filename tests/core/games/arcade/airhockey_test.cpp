@@ -2,6 +2,7 @@
 
 #include "core/booksystem/sceneitems/games/arcade/hockeybrain.h"
 #include "core/libs/xmlparser.h"
+#include "drive/players/airhockey.h"
 #include "platform/display/shapes.h"
 #include "platform/physics/physics.h"
 #include "support/apptest.h"
@@ -17,30 +18,16 @@ protected:
     static Vec2 puck() { return game()->pPuck.node->position(); }
     static Vec2 pusher() { return game()->pUser.pusher.node->position(); }
 
-    /// Holds the pusher for one point, moving it towards `goal` no faster than a child's hand.
-    void playPoint(const std::function<Vec2()>& goal) {
+    void playPoint(bool rightly) {
         require([] { return game()->pActive; }, "a point");
-        Vec2 finger = pusher();
-        press(onScreen(finger));
-        for (int frame = 0; game()->pActive && frame < 60 * kFramesPerSecond; ++frame) {
-            const Vec2 way = goal() - finger;
-            moveTo(onScreen(finger += way.normalized() * std::min(way.length(), 35.f)));
-        }
-        release(onScreen(finger));
+        ASSERT_TRUE(drive::AirHockeyPlayer().move(*this, rightly));
     }
-
-    static Vec2 attack() { return puck().x > 640 && puck().x < pusher().x - 30 ? puck() : Vec2{1250, puck().y + 25}; }
 };
 
 TEST_F(AirHockeyTest, ALostMatchStartsAgainAndAWonOneEndsTheGame) {
     openGame("night/airhockey");
     while (!game()->pGameFinished) {
-        // Nudges the puck to the computer once, and then leaves the goal open.
-        bool served = false;
-        playPoint([&] {
-            served = served || game()->pPuck.body->linearVelocity().length() > 0 || puck().x < 640;
-            return served ? Vec2{1250, 20} : puck() + Vec2{100, 0};
-        });
+        playPoint(false);
         ASSERT_FALSE(game()->pActive);
     }
     ASSERT_EQ(game()->pComputer.pNumber, 3);
@@ -50,7 +37,7 @@ TEST_F(AirHockeyTest, ALostMatchStartsAgainAndAWonOneEndsTheGame) {
     ASSERT_TRUE(stepUntil([] { return game()->pActive; }));
     EXPECT_EQ(game()->pComputer.score->text(), "0");
 
-    for (int point = 0; point < 15 && game()->pUser.pNumber < 3; ++point) playPoint(attack);
+    for (int point = 0; point < 15 && game()->pUser.pNumber < 3; ++point) playPoint(true);
     snap("airhockey-won");
     EXPECT_EQ(awaitGameOver(), 0);
     playAgain();

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/arcade/basketball.h"
 
+#include "drive/players/basketball.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -20,10 +21,8 @@ protected:
 
     /// Lobs the ball so that it comes down on the middle of the hoop.
     void score() {
-        constexpr float kFlightSeconds = 1.4f, kGravity = 35 * 30;
         awaitWhistle();
-        const Vec2 way = game()->pBasket->position() - game()->pBall->position();
-        pullBall((way / kFlightSeconds - Vec2{0, kGravity * kFlightSeconds / 2}) / -6);
+        ASSERT_TRUE(drive::BasketballPlayer().move(*this, true));
         ASSERT_TRUE(stepUntil([] { return game()->pGameFinished; }, 3s)) << "hoop at " << game()->pBasket->y;
     }
 };

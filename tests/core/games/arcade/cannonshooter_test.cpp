@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "drive/players/cannonshooter.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -26,13 +27,8 @@ protected:
         return to;
     }
 
-    /// Fires along the arc that leaves `degrees` above the level and comes down on the first enemy.
-    void shootAtEnemy(float degrees) {
-        constexpr float kGravity = 450, kSpeedPerPull = 2.81f;
-        const Vec2 aim = Vec2::fromAngle(-degrees);
-        const Vec2 way = game()->pEnemiesItems.front()->position() - (game()->pFrontCannon->position() + aim * 137);
-        const float speed = way.x / aim.x * std::sqrt(kGravity / 2 / (way.y - way.x * aim.y / aim.x));
-        release(pullBack(-aim * speed / kSpeedPerPull));
+    void shootAtEnemy() {
+        ASSERT_TRUE(drive::CannonShooterPlayer().move(*this, true));
         require([] { return game()->pState == State::Shooting || game()->pEnemiesItems.empty(); }, "the shot's end");
     }
 
@@ -46,7 +42,7 @@ protected:
         seen.insert({game()->pTargetPosition, game()->pConstructionItems.size()});
         for (int shot = 0; shot < 8 && !game()->pEnemiesItems.empty(); ++shot) {
             awaitAim();
-            shootAtEnemy(shot % 2 == 0 ? 25 : 45);
+            shootAtEnemy();
         }
         ASSERT_TRUE(game()->pEnemiesItems.empty());
     }

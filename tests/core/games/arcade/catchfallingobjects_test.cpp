@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 
+#include "drive/players/catchfallingobjects.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -18,13 +19,12 @@ TEST_F(CatchFallingObjectsTest, MissesThenCatchesUntilTimeIsUpAndPlaysAgain) {
     EXPECT_FALSE(game->pInstructions);
 
     const auto chaseUntil = [&](const std::string& time) {
-        return stepUntil(
-            [&] {
-                const float gap = game->pBalls.empty() ? 0 : game->pBalls.front().node->x - game->pBucket->x;
-                lean({std::clamp(gap / 60, -1.f, 1.f), 0});
-                return game->pTimeLabel->text() == time;
-            },
-            90s);
+        drive::CatchPlayer player;
+        for (Millis chased{}; chased < 90s; chased += 500ms) {
+            if (game->pTimeLabel->text() == time) return true;
+            player.move(*this, true);
+        }
+        return false;
     };
     ASSERT_TRUE(chaseUntil("0:20"));
     snap("catch");

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/arcade/moles.h"
 
+#include "drive/players/moles.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -17,9 +18,7 @@ protected:
     void whackUntil(int coins) {
         for (int left = coins - game()->pCoins; left > 0; --left) {
             require([] { return static_cast<bool>(exposedMole()); }, "a mole");
-            const auto mole = exposedMole();
-            wait(200ms);
-            tap(mole->contentPosition());
+            ASSERT_TRUE(drive::MolesPlayer().move(*this, true));
         }
         EXPECT_EQ(game()->pCoins, coins);
     }

@@ -2,6 +2,7 @@
 
 #include "core/display/designspace.h"
 #include "core/display/spineobject.h"
+#include "drive/players/runner.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -23,23 +24,12 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return game->pActive; }));
     }
 
-    /// Until her front wheel meets the next obstacle.
-    float framesToObstacle() const {
-        float gap = 10000;
-        for (const auto& obstacle : game->pLandscape->pObstacles) {
-            if (!obstacle.node) continue;
-            const float ahead = obstacle.node->contentBounds().xMin - game->pPlayer->contentBounds().xMax;
-            if (ahead > 0) gap = std::min(gap, ahead);
-        }
-        return gap / game->pSpeed;
-    }
-
     /// Jumps `lead` frames ahead of every obstacle, and touches none, until the last level has been completed.
     void rideThroughEveryLevel(float lead) {
         const auto levels = std::ssize(game->pItemXML.child("levels").children("level"));
         for (int frame = 0; game->pLevel <= levels; ++frame) {
             ASSERT_LT(frame, 9000);
-            if (!game->pJumping && framesToObstacle() <= lead) tap(contentCentre());
+            if (!game->pJumping && drive::RunnerPlayer::framesToObstacle() <= lead) tap(contentCentre());
             step();
             if (frame == 110) snap("runner-riding");
             ASSERT_EQ(game->pLives->count(), 3) << "level " << game->pLevel;

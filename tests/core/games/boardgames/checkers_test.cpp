@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/boardgames/checkers.h"
 
 #include "core/usersmanagement/progressmanager.h"
+#include "drive/players/checkers.h"
 #include "platform/base/random.h"
 #include "support/apptest.h"
 
@@ -79,27 +80,9 @@ class CheckersTest : public AppTest {
 protected:
     static Ref<CheckersGame> game() { return current<CheckersGame>(); }
 
-    /// What `player` can count on taking, less what is lost, within `depth` moves.
-    static int gain(Position position, Square from, const Option& option, Player player, int depth) {
-        play(position, from, option.moves);
-        if (depth == 1) return option.kills;
-        int bestReply = -100;
-        for (const auto& [square, replies] : getPlayableSquares(position, opponentOf(player)))
-            for (const Option& reply : replies)
-                bestReply = std::max(bestReply, gain(position, square, reply, opponentOf(player), depth - 1));
-        return option.kills - bestReply;
-    }
-
     /// A move that takes the most within three moves, or with `giveAway` the one that loses the most.
     void playAGoodMove(bool giveAway = false) {
-        std::map<int, std::vector<std::pair<Square, Square>>> byGain;
-        for (const auto& [from, options] : game()->pPlayableSquares)
-            for (const Option& option : options)
-                byGain[gain(game()->pPosition, from, option, Player::White, 3)].emplace_back(
-                    from, option.moves.back().square);
-        const auto [from, to] = rng().pick(giveAway ? byGain.begin()->second : byGain.rbegin()->second);
-        tap(*game()->pBoard.at(from));
-        tap(*game()->pBoard.at(to));
+        ASSERT_TRUE(drive::CheckersPlayer().move(*this, !giveAway));
         ASSERT_TRUE(
             stepUntil([] { return game()->pCoins > 0 || !game()->pPlayableSquares.empty() || scenes().overlay(); }));
     }

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/boardgames/matchthree.h"
 
+#include "drive/players/matchthree.h"
 #include "platform/text/text.h"
 #include "support/apptest.h"
 
@@ -37,21 +38,12 @@ protected:
     static const GemKinds& puzzle() { return game()->pBoardGroup->puzzle(); }
     static Vec2 at(GemCell cell) { return game()->pBoardGroup->localToContent(game()->pBoardGroup->pointOf(cell)); }
 
-    void dragSolution() {
-        const GemMove move = findAnySolution(puzzle()).value();
-        drag(at(move.from), at(move.to), 2);
-    }
+    void dragSolution() { ASSERT_TRUE(drive::MatchThreePlayer().move(*this, true)); }
     void awaitRest() {
         require([] { return !game()->pAnimating; }, "the end of the chain");
         wait(900ms);
     }
-    static GemMove uselessSwap() {
-        for (GemMove move{{1, 1}, {1, 2}};; ++move.from.row, ++move.to.row) {
-            GemKinds trial = puzzle();
-            std::swap(trial[move.from], trial[move.to]);
-            if (getExplosionGroups(trial).empty()) return move;
-        }
-    }
+    static GemMove uselessSwap() { return drive::MatchThreePlayer::uselessSwap(); }
 };
 
 TEST_F(MatchThreeTest, PlaysLevelsUntilTheTimeIsUpAndThenAgain) {

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/boardgames/tictactoe.h"
 
+#include "drive/players/tictactoe.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -29,11 +30,7 @@ protected:
     /// Marks cells until the board is decided: at random, or else as Lumka would at her best.
     void playBoard(bool careless) {
         while (!game()->pGameFinished) {
-            Board swapped = game()->pBoard;
-            for (Mark& mark : swapped)
-                if (mark != Mark::None && !careless) mark = mark == Mark::User ? Mark::Computer : Mark::User;
-            const Cell cell = *chooseCell(swapped, careless ? 0 : 100, rng());
-            tap(*game()->pCells[cell].area);
+            ASSERT_TRUE(drive::TicTacToePlayer().move(*this, !careless));
             ASSERT_TRUE(stepUntil([] { return game()->pGameFinished || game()->pTurn == Mark::User; }));
         }
     }

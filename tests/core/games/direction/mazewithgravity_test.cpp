@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/direction/mazewithgravity.h"
 
 #include "core/booksystem/sceneitems/games/direction/mazedrawing.h"
+#include "drive/players/mazewithgravity.h"
 #include "platform/base/random.h"
 #include "platform/physics/physics.h"
 #include "support/apptest.h"
@@ -23,20 +24,10 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
     }
 
-    /// Leans towards a point of the maze, and against the ball's speed, until the ball is there or has won.
-    void rollTo(Vec2 point) {
-        Vec2 last = game->pBall->position();
-        ASSERT_TRUE(stepUntil([&] {
-            const Vec2 now = game->pBall->position();
-            const Vec2 pull = (point - now) / 60 - (now - std::exchange(last, now)) / 3;
-            lean(pull.length() > 1 ? pull.normalized() : pull);
-            return game->pGameFinished || distance(now, point) < 25;
-        }));
-    }
-
     void solve() {
-        for (const MazePlace place : game->pMaze.pPath) rollTo(cellCentre(place, kPitch));
-        rollTo(cellCentre(game->pMaze.pPath.back().neighbour(Side::East), kPitch));
+        drive::MazeWithGravityPlayer player;
+        for (Millis rolled{}; !game->pGameFinished && rolled < 20s; rolled += 10 * kFrameTime) player.move(*this, true);
+        EXPECT_TRUE(game->pGameFinished);
     }
 
     Ref<MazeWithGravity> game;

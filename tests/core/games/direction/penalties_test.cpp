@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/direction/penalties.h"
 
 #include "core/booksystem/libs/globalfunctions.h"
+#include "drive/players/penalties.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -12,12 +13,7 @@ TEST_F(PenaltiesTest, PlaysTenKicksWithAMissAndThenAgain) {
     openGame("sunset/penalties");
     PenaltiesGame& game = *current<PenaltiesGame>();
     const auto kick = [&](Millis hold) {
-        ASSERT_TRUE(
-            stepUntil([&] { return game.pArrow->isVisible && std::abs(std::abs(game.pArrow->rotation) - 20) < 5; }));
-        const Vec2 ball = centreOf(*game.pBall);
-        press(ball);
-        wait(hold);
-        release(ball);
+        ASSERT_TRUE(drive::PenaltiesPlayer::kick(*this, hold));
         wait(1100ms);
     };
     pressPlay();

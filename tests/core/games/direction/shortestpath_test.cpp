@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "drive/players/shortestpath.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -27,7 +28,7 @@ protected:
         EXPECT_EQ(lanes[0].pPathCoordinates.back().x, lanes[1].pPathCoordinates.back().x);
         const Vec2 origin = game()->pMazeRepresentation->localToContent({});
 
-        tap(*(shortest ? lanes.front() : lanes.back()).pObject);
+        ASSERT_TRUE(drive::ShortestPathPlayer().move(*this, shortest));
         // A second bet counts for nothing.
         tap(*(shortest ? lanes.back() : lanes.front()).pObject);
         require([] { return game()->pGameFinished; }, "the finish");

@@ -1,3 +1,5 @@
+#include "drive/players/steeredmaze.h"
+
 #include "core/booksystem/sceneitems/games/direction/mazewitharrows.h"
 #include "core/booksystem/sceneitems/games/direction/mazewithexample.h"
 #include "support/apptest.h"
@@ -26,13 +28,11 @@ protected:
 
     /// Walks the rest of the path.
     void solve() {
-        const std::vector<MazePlace> path = game->pMaze.pPath;
-        const auto here = std::ranges::find(path, game->pWalkerPlace);
-        for (auto next = here == path.end() ? path.begin() : here + 1; next != path.end(); ++next) {
-            for (const Side side : {Side::East, Side::West, Side::North, Side::South})
-                if (game->pWalkerPlace.neighbour(side) == *next) go(side);
+        drive::SteeredMazePlayer player;
+        while (!game->pGameFinished) {
+            ASSERT_TRUE(player.move(*this, true));
+            ASSERT_TRUE(stepUntil([&] { return !game->pAnimating; }));
         }
-        EXPECT_TRUE(game->pGameFinished);
     }
 
     void finishAndPlayAgain(const std::string& name) {

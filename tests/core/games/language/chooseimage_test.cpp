@@ -4,6 +4,7 @@
 
 #include "core/booksystem/config.h"
 #include "core/booksystem/libs/localize.h"
+#include "drive/players/chooseimage.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -26,14 +27,14 @@ TEST_F(ChooseImageTest, AsksNewWordsInChangingPlacesAndPlaysAgain) {
     std::set<std::string> words;
     std::set<float> places;
     for (int play = 0; play < 2; ++play) {
-        tap(*game->pObjects.back());
+        ASSERT_TRUE(drive::ChooseImagePlayer().move(*this, false));
         EXPECT_EQ(timesPlayed("wrong.mp3"), play + 1);
         wait(600ms);
         for (int round = 1; round <= game->pIterations; ++round) {
             ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
             EXPECT_TRUE(words.insert(game->pText->text()).second);
             places.insert(game->pObjects.front()->x);
-            tap(*game->pObjects.front());
+            ASSERT_TRUE(drive::ChooseImagePlayer().move(*this, true));
         }
         EXPECT_EQ(awaitGameOver(), 0);
         playAgain();

@@ -2,6 +2,7 @@
 
 #include "core/display/designspace.h"
 #include "core/libs/xmlparser.h"
+#include "drive/players/traceshapes.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/strings.h"
 #include "support/apptest.h"
@@ -14,7 +15,7 @@ using Cause = TraceEvent::Cause;
 
 /// In units a frame.
 constexpr float kSlowPace = 3;
-constexpr float kQuickPace = 25;
+constexpr float kQuickPace = drive::TracePlayer::kQuickPace;
 
 class TracingTest : public AppTest {
 protected:
@@ -47,18 +48,7 @@ protected:
     Vec2 at(Vec2 point) const { return shape->localToContent(point); }
     auto count(Type type) const { return std::ranges::count(events, type, &TraceEvent::type); }
 
-    void trace(const TraceableShape& traced, float pace) {
-        for (const auto& path : traced.pShapeData.paths) {
-            Vec2 finger = traced.localToContent(path.front());
-            press(finger);
-            for (const Vec2 point : path) {
-                const Vec2 to = traced.localToContent(point);
-                if (to != finger) slide(finger, to, static_cast<int>(distance(finger, to) / pace));
-                finger = to;
-            }
-            release(finger);
-        }
-    }
+    void trace(Ref<TraceableShape> traced, float pace) { drive::TracePlayer::trace(*this, std::move(traced), pace); }
 
     void awaitRound(int round) {
         ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
@@ -77,16 +67,15 @@ TEST_P(ShippedTracingTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     pressPlay();
     awaitRound(1);
     EXPECT_TRUE(game->pInstructions);
-    const Vec2 start = centreOf(*game->pCurrentShape->pPaths[0][0].image);
     wait(500ms);
     snap(GetParam().substr(0, 3) + "-start");
-    drag(start, game->pCurrentShape->localToContent({-370, 320}), 1);
+    ASSERT_TRUE(drive::TracePlayer().move(*this, false));
     EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
     EXPECT_FALSE(game->pInstructions);
     wait(1100ms);
     for (int round = 1; round <= 5; ++round) {
         awaitRound(round);
-        trace(*game->pCurrentShape, kQuickPace);
+        trace(game->pCurrentShape, kQuickPace);
         wait(1500ms);
         snap(GetParam().substr(0, 3) + "-won" + std::to_string(round));
         EXPECT_TRUE(game->pHiddenLayer);
@@ -108,7 +97,7 @@ TEST_P(ShippedTracingTest, EveryShapeCanBeTracedAtAChildsPace) {
     for (const Xml& puzzle : puzzles()) {
         SCOPED_TRACE(puzzle.child("shape").text("id"));
         show(puzzle);
-        trace(*shape, kSlowPace);
+        trace(shape, kSlowPace);
         EXPECT_EQ(count(Type::Wrong), 0);
         EXPECT_EQ(count(Type::Completed), 1);
     }
@@ -141,7 +130,7 @@ TEST_F(TracingTest, TheThinShapeJudgesFromTheStartAndKeepsItsFirstPoint) {
     EXPECT_EQ(events.back().cause, Cause::EndedOutside);
     wait(1100ms);
     EXPECT_EQ(shape->pCurrentPoint, 1u);
-    trace(*shape, kQuickPace);
+    trace(shape, kQuickPace);
     EXPECT_EQ(count(Type::Completed), 1);
     EXPECT_EQ(findAll<Line>(*shape).front()->width, 20);
 }
@@ -195,7 +184,7 @@ TEST_F(TracingTest, ASequenceLinesUpItsResultsAndPaysOnce) {
     for (int letter = 0; letter < 2; ++letter) {
         wait(2100ms);
         EXPECT_TRUE(game->pInstructions);
-        trace(*game->pCurrentShape, kQuickPace);
+        trace(game->pCurrentShape, kQuickPace);
     }
     wait(300ms);
     ASSERT_EQ(game->pResultShapes.size(), 2u);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "drive/players/additions.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -16,12 +17,7 @@ protected:
         return digit(pictures.front()->fileName()) + digit(pictures.back()->fileName());
     }
 
-    /// Counts the things on the cards, and taps one that does, or does not, hold the sum.
-    void answer(bool rightly) {
-        const auto& cards = game->pSolutionItems;
-        tap(**std::ranges::find_if(
-            cards, [&](const auto& card) { return (std::ssize(findAll<Image>(*card)) - 1 == sumShown()) == rightly; }));
-    }
+    void answer(bool rightly) { ASSERT_TRUE(drive::AdditionsPlayer().move(*this, rightly)); }
 
     Ref<AdditionAndItemsCount> game;
 };

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "drive/players/counting.h"
 #include "platform/display/image.h"
 #include "support/apptest.h"
 
@@ -33,14 +34,17 @@ protected:
     /// Counts each row's pictures, and brings it the tile that shows that numeral.
     void solveRound() {
         std::set<std::size_t> counts;
+        drive::CountingPlayer player;
         for (std::size_t row = 0; row < game()->pPuzzlePieces.size(); ++row) {
             const std::size_t count = findAll<Image>(*game()->pPuzzlePieces[row]).size() - 1;
             EXPECT_TRUE(counts.insert(count).second);
             EXPECT_TRUE(
                 findAll<Image>(*game()->pNumbers[row].node)[0]->fileName().ends_with(std::to_string(count) + ".png"));
-            carry(row, slot(row));
         }
-        check();
+        // Those tiles that do not sit yet, and the check.
+        for (std::size_t move = 0; move <= game()->pNumbers.size() && player.move(*this, true); ++move) wait(500ms);
+        EXPECT_TRUE(game()->pGameFinished);
+        wait(400ms);
     }
 };
 

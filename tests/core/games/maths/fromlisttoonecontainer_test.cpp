@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/maths/fromlisttoonecontainer.h"
 
+#include "drive/players/nightmarket.h"
 #include "platform/display/image.h"
 #include "support/apptest.h"
 
@@ -26,7 +27,7 @@ protected:
             const std::size_t count = area.listPictures.size();
             for (std::size_t index = count - area.pItemsInContainer; index < count; ++index) {
                 EXPECT_FALSE(game()->pGameFinished);
-                fetch(area);
+                ASSERT_TRUE(drive::NightMarketPlayer().move(*this, true));
                 EXPECT_EQ(game()->pList->children().back()->position(), area.listPictures[index]->position());
             }
         }
@@ -42,7 +43,7 @@ TEST_F(NightMarketTest, PlaysToTheEndWithMistakesAndThenAgain) {
     EXPECT_EQ(game()->pContainer->children().front().get(), game()->pBackImage.get()) << "at the back of the basket";
     pressPlay();
     awaitList(1);
-    fetch(thing(false));
+    ASSERT_TRUE(drive::NightMarketPlayer().move(*this, false));
     EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
     EXPECT_TRUE(game()->pDragInstructions->isVisible);
     fetchTheRest();

@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/maths/numberedpasses.h"
 
 #include "core/libs/tablehelper.h"
+#include "drive/players/passing.h"
 #include "platform/base/random.h"
 #include "support/passingtest.h"
 
@@ -15,7 +16,8 @@ protected:
             EXPECT_FLOAT_EQ(strip.pIndicatorBall->x, shown->x);
             for (const Ref<Image>& other : strip.pNumbers) EXPECT_EQ(other->xScale > 0.9f, other.get() == shown.get());
             const int number = shown->fileName()[shown->fileName().size() - std::size(".png")] - '0';
-            tapPlayer(number);
+            EXPECT_EQ(number, game()->pSequence[game()->pIndex]);
+            ASSERT_TRUE(drive::PassingPlayer().move(*this, true));
             wait(500ms);
             EXPECT_TRUE(hasBall(number));
             EXPECT_TRUE(played.back().ends_with(game()->player(number).pAudio));

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
 
+#include "drive/players/flyingsums.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -11,19 +12,7 @@ protected:
 
     static Ref<TapFlyingOperation> game() { return current<TapFlyingOperation>(); }
 
-    /// One in mid-screen that no other covers, with or without the answer.
-    static Bee findBee(bool right) {
-        const auto& bees = game()->pFlyingObjects;
-        for (const Bee& bee : bees) {
-            const auto isInTheWay = [&](const Bee& other) {
-                return other != bee && !other->pTouched && distance(other->position(), bee->position()) < 170;
-            };
-            if (!bee->pTouched && (bee->pValue == game()->pSolution) == right && bee->x > 200 && bee->x < 1050 &&
-                std::ranges::none_of(bees, isInTheWay))
-                return bee;
-        }
-        return {};
-    }
+    static Bee findBee(bool right) { return drive::FlyingSumsPlayer::findBee(right); }
 
     Bee awaitBee(bool right) {
         require([&] { return !game()->pGameFinished && findBee(right); }, "a bee", 200s);

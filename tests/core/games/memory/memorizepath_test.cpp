@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/memory/memorizepath.h"
 
+#include "drive/players/memorizepath.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -16,7 +17,8 @@ protected:
         drag(centreOf(*game()->pFigure), game()->pGameGroup->localToContent(game()->stationAt(place)), 20);
     }
     void sailTheRoute() {
-        for (std::size_t place = 2; place <= game()->pSequence.size(); ++place) sailTo(place);
+        drive::MemorizePathPlayer player;
+        for (std::size_t place = 2; place <= game()->pSequence.size(); ++place) ASSERT_TRUE(player.move(*this, true));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/libs/instructions/tap.h"
+#include "drive/players/memorizepositions.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -49,9 +50,13 @@ TEST_F(MemorizePositionsTest, PlaysToTheEndWithAMistakeAndThenAgain) {
         EXPECT_EQ(game->pIteration, round);
         EXPECT_FALSE(game->pInstructions);
         snap("memorize-round" + std::to_string(round));
-        put(0, 1);
-        for (std::size_t i = 0; i < game->pItems.size(); ++i) put(i, i);
-        check();
+        drive::MemorizePositionsPlayer player;
+        ASSERT_TRUE(player.move(*this, false));
+        wait(500ms);
+        // The pictures, and the check.
+        for (std::size_t move = 0; move <= game->pItems.size() && player.move(*this, true); ++move) wait(500ms);
+        EXPECT_TRUE(game->pGameFinished);
+        wait(400ms);
     }
     EXPECT_EQ(awaitGameOver(), 100);
 

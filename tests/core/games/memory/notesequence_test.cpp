@@ -2,6 +2,7 @@
 
 #include "core/booksystem/sceneitems/progressbar.h"
 #include "core/libs/xmlparser.h"
+#include "drive/players/notesequence.h"
 #include "platform/display/stage.h"
 #include "support/apptest.h"
 
@@ -51,7 +52,7 @@ TEST_F(NoteSequenceTest, GrowsToTheEndRepeatsAPartAfterAMistakeAndPlaysAgain) {
     for (std::size_t part = 2; part <= sequence.size(); ++part) {
         awaitTurn();
         ASSERT_EQ(game()->pIndex, part);
-        repeat(part);
+        ASSERT_TRUE(drive::NoteSequencePlayer().move(*this, true));
     }
     EXPECT_EQ(timesPlayed("gamecompleted.mp3"), 1);
     EXPECT_EQ(awaitGameOver(), 0);

@@ -4,6 +4,7 @@
 
 #include "core/libs/instructions/drag.h"
 #include "core/libs/instructions/tap.h"
+#include "drive/players/shoplist.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -23,8 +24,9 @@ protected:
     }
 
     void buyTheList() {
+        drive::ShopListPlayer player;
         for (const ShoppingEntry& entry : game()->pSolution) {
-            for (int i = 0; i < entry.pNumber; ++i) carry(entry.pId);
+            for (int i = 0; i < entry.pNumber; ++i) ASSERT_TRUE(player.move(*this, true));
         }
     }
 

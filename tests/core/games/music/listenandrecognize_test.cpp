@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/booksystem/soundmanager.h"
+#include "drive/players/listenandrecognize.h"
 #include "platform/base/strings.h"
 #include "support/apptest.h"
 
@@ -25,6 +26,7 @@ protected:
     int timesAskedWasHeard() const { return timesPlayed(replaceAll(asked().fileName(), ".png", ".mp3")); }
 
     Ref<ListenAndRecognize> game;
+    drive::ListenPlayer player;
 };
 
 TEST_F(ListenAndRecognizeTest, PlaysToTheEndWithAMistakeAndThenAgain) {
@@ -38,7 +40,7 @@ TEST_F(ListenAndRecognizeTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     EXPECT_EQ(timesAskedWasHeard(), 1);
     const std::string first = asked().fileName();
 
-    tap(*game->pObjects.back().picture);
+    ASSERT_TRUE(player.move(*this, false));
     EXPECT_EQ(timesPlayed("wrong.mp3"), 0);
     tap(*game->pPlayStatementButton);
     awaitPictures(1);
@@ -50,7 +52,7 @@ TEST_F(ListenAndRecognizeTest, PlaysToTheEndWithAMistakeAndThenAgain) {
         awaitPictures(round);
         snap("listen-round" + std::to_string(round));
         EXPECT_TRUE(seen.insert(asked().fileName()).second);
-        tap(asked());
+        ASSERT_TRUE(player.move(*this, true));
     }
     EXPECT_EQ(awaitGameOver(), 100);
     EXPECT_EQ(coinsEarned(), 100);

@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/music/piano.h"
 
 #include "core/display/advancedtext.h"
+#include "drive/players/piano.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/strings.h"
 #include "platform/storage/files.h"
@@ -40,9 +41,7 @@ protected:
     static Ref<PianoGame> game() { return current<PianoGame>(); }
 
     void playNote(std::size_t index, bool rightKey = true) {
-        const PianoGame::Note& note = game()->pPartitureNotes[index];
-        ASSERT_TRUE(stepUntil([&] { return note.node->y > game()->pPartitureMark->y - 5; }));
-        tap(*game()->key(rightKey ? note.pId : note.pId % 8 + 1).node);
+        ASSERT_TRUE(drive::PianoPlayer::playNote(*this, index, rightKey));
     }
 };
 

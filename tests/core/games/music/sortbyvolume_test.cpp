@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/music/sortbyvolume.h"
 
+#include "drive/players/sortbyvolume.h"
 #include "platform/audio/audio.h"
 #include "support/apptest.h"
 
@@ -40,11 +41,13 @@ TEST_F(SortByVolumeTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     for (int round = 1; round <= 5; ++round) {
         ASSERT_TRUE(stepUntil([&] { return game()->pIteration == round; }));
         ASSERT_EQ(game()->pEndPositions.size(), pieces.size());
-        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece)
             EXPECT_EQ(game()->pEndPositions[piece]->position(), pieces[piece].solution) << "the marker of its slot";
-            put(piece, piece);
-        }
-        check();
+        drive::SortByVolumePlayer player;
+        // Those pieces that do not sit yet, and the check.
+        for (std::size_t move = 0; move <= pieces.size() && player.move(*this, true); ++move) wait(500ms);
+        EXPECT_TRUE(game()->pGameFinished);
+        wait(1000ms);
     }
     EXPECT_EQ(awaitGameOver(), 0);
     playAgain();

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "drive/players/photosafari.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -18,23 +19,8 @@ protected:
 
     /// Steps until the wanted animal, or another one, is out in the open with nothing else at its middle.
     Ref<SpineObject> awaitAnimal(bool wanted) {
-        Ref<SpineObject> found;
-        const auto isOut = [&] {
-            const auto places = game()->pLandscape.occupiedPlaces();
-            for (const HidingPlace* place : places) {
-                const Vec2 middle = centreOf(*place->pAnimal);
-                const auto covers = [&](const HidingPlace* other) {
-                    return other->pAnimal->contentBounds().contains(middle);
-                };
-                const float way = std::abs(place->pAnimal->x - (place->pFlying ? 666 : place->pShowPosition.x));
-                if ((place->pKey == game()->pWanted) == wanted && way < (place->pFlying ? 200 : 0.01f) &&
-                    std::ranges::count_if(places, covers) == 1)
-                    found = place->pAnimal;
-            }
-            return static_cast<bool>(found);
-        };
-        require(isOut, "an animal", 120s);
-        return found;
+        require([&] { return static_cast<bool>(drive::PhotoSafariPlayer::animalOut(wanted)); }, "an animal", 120s);
+        return drive::PhotoSafariPlayer::animalOut(wanted);
     }
 
     void winRound(int round) {

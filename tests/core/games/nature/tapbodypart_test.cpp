@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 
+#include "drive/players/tapbodypart.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -10,14 +11,14 @@ using TapBodyPartTest = AppTest;
 TEST_F(TapBodyPartTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     openGame("day/tapbodyparts");
     const auto game = current<TapBodyPartGame>();
-    const auto tapAt = [&](Vec2 point) { tap(game->pGameGroup->localToContent(point)); };
+    drive::TapBodyPartPlayer player;
     pressPlay();
     wait(300ms);
     tap(*game->pText->pDisplayGroup);
     EXPECT_EQ(timesPlayed("speech/en/body-"), 2);
 
-    tapAt({120, 400});
-    tapAt(game->hintPosition());
+    EXPECT_TRUE(player.move(*this, false));
+    tap(game->pGameGroup->localToContent(game->hintPosition()));
     EXPECT_EQ(game->pCoins, 0) << "a mistake locks the input for a while";
     wait(2600ms);
     EXPECT_EQ(timesPlayed("tapbodyparts/comment"), 1);
@@ -25,7 +26,7 @@ TEST_F(TapBodyPartTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     for (int round = 1; round <= 6; ++round) {
         ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
         snap("body-round" + std::to_string(round));
-        tapAt(game->hintPosition());
+        EXPECT_TRUE(player.move(*this, true));
     }
     EXPECT_EQ(awaitGameOver(), 90);
 
@@ -33,7 +34,7 @@ TEST_F(TapBodyPartTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     pressPlay();
     wait(300ms);
     EXPECT_FALSE(game->pInstructions);
-    tapAt(game->hintPosition());
+    EXPECT_TRUE(player.move(*this, true));
     EXPECT_EQ(game->pCoins, 15);
     leaveToBoard();
 }

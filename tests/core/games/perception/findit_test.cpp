@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/perception/findit.h"
 
 #include "core/libs/xmlparser.h"
+#include "drive/players/findit.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -12,14 +13,15 @@ TEST_F(FindItTest, EachObjectPaysOnceAndAMissCostsNothing) {
     openGame("dawn/findit");
     pressPlay();
     const auto game = current<FindItGame>();
-    tap(game->pBackgroundImage->contentBounds().at({0.01f, 0.01f}));
+    drive::FindItPlayer player;
+    ASSERT_TRUE(player.move(*this, false));
     EXPECT_EQ(timesPlayed("findit/miss"), 1);
 
     for (int round = 1; round <= 3; ++round) {
         ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
         snap("findit-" + std::to_string(round));
         for (const auto& object : game->pObjects) {
-            tap(*object.place);
+            ASSERT_TRUE(player.move(*this, true));
             tap(*object.place);
         }
     }

@@ -1,7 +1,7 @@
 #include "core/booksystem/sceneitems/games/perception/intruder.h"
 
 #include "core/libs/xmlparser.h"
-#include "platform/base/strings.h"
+#include "drive/players/intruder.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -11,18 +11,8 @@ class IntruderTest : public AppTest {
 protected:
     static Ref<IntruderGame> game() { return current<IntruderGame>(); }
 
-    /// A picture's file is named "KIND_NUMBER.png".
-    static std::string kindOf(const Ref<ElasticButtonItem>& button) {
-        return split(button->pItemXML.value(), "_").front();
-    }
-
     void answer(bool right) {
-        const auto& buttons = game()->pObjects;
-        const auto chosen = std::ranges::find_if(buttons, [&](const auto& button) {
-            return std::ranges::count(buttons, kindOf(button), kindOf) == (right ? 1 : 3);
-        });
-        ASSERT_NE(chosen, buttons.end());
-        tap(*(*chosen)->pDisplayGroup);
+        ASSERT_TRUE(drive::IntruderPlayer().move(*this, right));
         wait(right ? 2900ms : 900ms);
     }
 };

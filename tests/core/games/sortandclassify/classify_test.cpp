@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/sortandclassify/classify.h"
 
 #include "core/libs/xmlparser.h"
+#include "drive/players/classify.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -15,13 +16,10 @@ protected:
     /// Drags the top card to a free slot of its own column, or of another.
     void placeTopCard(bool right) {
         const Card& top = *std::ranges::find(game()->pZIndex, nullptr, &Card::pPosition);
-        const auto slot = std::ranges::find_if(game()->pSlots, [&](const auto& any) {
-            return (any.pGroupId == top.pGroupId) == right &&
-                   std::ranges::count(game()->pZIndex, &any, &Card::pPosition) == 0;
-        });
-        drag(centreOf(*top.image), game()->pGameGroup->localToContent(slot->position));
+        ASSERT_TRUE(drive::ClassifyPlayer().move(*this, right));
         wait(200ms);
-        ASSERT_EQ(top.pPosition, &*slot);
+        ASSERT_TRUE(top.pPosition);
+        EXPECT_EQ(top.pPosition->pGroupId == top.pGroupId, right);
     }
 
     void check() {

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/sortandclassify/tidyup.h"
 
+#include "drive/players/tidyup.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -10,6 +11,7 @@ using TidyUpTest = AppTest;
 TEST_F(TidyUpTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     openGame("day/recycle");
     const auto game = current<TidyUpGame>();
+    drive::TidyUpPlayer player;
     const auto mouthOf = [&](int id) { return game->pGameGroup->localToContent(game->getContainerById(id)->pCenter); };
     pressPlay();
     wait(1500ms);
@@ -34,8 +36,8 @@ TEST_F(TidyUpTest, PlaysToTheEndWithAMistakeAndThenAgain) {
         ASSERT_TRUE(stepUntil([&] { return game->pIteration == round; }));
         wait(1400ms);
         snap("tidyup-round" + std::to_string(round));
-        for (const auto& object : game->pObjects) {
-            drag(centreOf(*object.node), mouthOf(object.id));
+        for (std::size_t object = 0; object < game->pObjects.size(); ++object) {
+            ASSERT_TRUE(player.move(*this, true));
             wait(400ms);
         }
     }
@@ -45,7 +47,7 @@ TEST_F(TidyUpTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     pressPlay();
     wait(1400ms);
     EXPECT_FALSE(game->pInstructions);
-    drag(centreOf(*game->pObjects.front().node), mouthOf(game->pObjects.front().id));
+    ASSERT_TRUE(player.move(*this, true));
     EXPECT_EQ(game->pCoins, 8);
     leaveToBoard();
 }

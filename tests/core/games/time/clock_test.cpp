@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/booksystem/sceneitems/progressbar.h"
+#include "platform/text/text.h"
 #include "support/clockplayer.h"
 
 namespace lumka {

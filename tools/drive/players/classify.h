@@ -1,0 +1,14 @@
+// Drags the top card of the pile to a free slot of its own column, or of another, and checks a full table.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/sortandclassify/classify.h"
+#include "drive/players/player.h"
+
+namespace drive {
+
+class ClassifyPlayer : public Player {
+public:
+    bool move(AppSimulation& app, bool rightly) override;
+};
+
+}  // namespace drive

@@ -1,0 +1,17 @@
+// Taps a bee in mid-screen, that no other covers, that does or does not carry the answer.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
+#include "drive/players/player.h"
+
+namespace drive {
+
+class FlyingSumsPlayer : public Player {
+public:
+    bool move(AppSimulation& app, bool rightly) override;
+
+    /// One that has not been tapped, or none.
+    static Ref<lumka::TapFlyingOperation::FlyingObject> findBee(bool right);
+};
+
+}  // namespace drive
