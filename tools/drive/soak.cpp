@@ -34,9 +34,10 @@ public:
 
     void act() {
         if (gameClock().now() >= moodEnds_) chooseMood();
-        if (random_.between(1, 2) == 1) return playASpell();
+        if (random_.between(1, 4000) <= 12) return leave(random_.between(1, 3));
+        // A careful child keeps its mind on the game, as a long game without a slip needs.
+        if (mood_ == Mood::Careful || random_.between(1, 2) == 1) return playASpell();
         const int whim = random_.between(1, 2000);
-        if (whim <= 12) return leave((whim + 3) / 4);
         if (whim <= 20) return (void)app_.screenshot();
         if (whim <= 120) return pinch();
         if (whim <= 220) return app_.lean({random_.real(-1, 1), random_.real(-1, 1)});
@@ -124,8 +125,9 @@ private:
     AppSimulation& app_;
     Random& random_;
     std::unique_ptr<Player> player_;
-    /// A careless child makes mistakes, and loses the games that mistakes lose. A distracted one leaves the game to
-    /// random touches, and lets a game that a good player would never finish run out of time.
+    /// A careful child plays and does nothing else but leave now and then. A careless one also makes mistakes and
+    /// random touches, and loses the games that mistakes lose. A distracted one leaves the game to random touches, and
+    /// lets a game that a good player would never finish run out of time.
     enum class Mood { Careful, Careless, Distracted } mood_ = Mood::Careful;
     Millis moodEnds_{};
 };
