@@ -6,6 +6,7 @@
 #include "platform/desktop/desktophost.h"
 #include "platform/display/stage.h"
 #include "platform/storage/disk.h"
+#include "platform/storage/folderhold.h"
 
 namespace lumka {
 namespace {
@@ -44,6 +45,7 @@ void startRemoteControl(const CommandLine::Remote& remote) {
 void run(const CommandLine& options) {
     const Host host = describeDesktop("lumka", options);
     if (options.listGames) return printGames(host);
+    const FolderHold hold(host.directories.documents);
     const auto edition = chosenEdition(options);
     const auto game = chosenGame(options, host);
 

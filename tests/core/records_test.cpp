@@ -9,6 +9,7 @@
 
 #include "core/booksystem/config.h"
 #include "core/usersmanagement/progressmanager.h"
+#include "platform/storage/folderhold.h"
 #include "platform/storage/jsonstore.h"
 #include "support/apptest.h"
 #include "support/enginetest.h"
@@ -42,10 +43,24 @@ TEST_F(Records, EntriesOnlyRiseAndStickersRunOutAtAHundred) {
     EXPECT_FALSE(saved["stickers"].contains("sticker101"));
 }
 
-TEST_F(Records, AFileThatIsNotAJsonObjectIsMovedAsideNeverOverAnEarlierCopy) {
+TEST_F(Records, TheFirstStartMakesTheUserAndANewUserHasItsFieldsInOrder) {
+    EXPECT_EQ(table("users.json").dump(), R"({"10":{"name":"user1","avatarId":1,"coins":3000,"cards":[],"id":10}})");
+    EXPECT_EQ(gUsersManager->pCurrentUser, 10);
+    EXPECT_EQ(gProgressManager->pCurrentUser.id, 10);
+
+    const UserRecord& made = gUsersManager->createNewUser(2, "me.png", 11);
+    EXPECT_EQ(made.name, "user2");
+    EXPECT_EQ(table("users.json")["11"].dump(),
+              R"({"name":"user2","avatarId":2,"avatarImage":"me.png","coins":3000,"cards":[],"id":11})");
+}
+
+TEST_F(Records, AFileThatIsNotAJsonObjectWithoutABackupIsMovedAsideNeverOverAnEarlierCopy) {
     const std::vector<std::string> damaged{R"({"10": {"stickers": {"sticker1": "PLA)", "[1, 2]", R"("10")", ""};
     for (const std::string& file : damaged) {
-        for (const std::string name : {"users.json", "usersdata.json"}) sandbox.write("documents/" + name, file);
+        for (const std::string name : {"users.json", "usersdata.json"}) {
+            sandbox.write("documents/" + name, file);
+            std::filesystem::remove(sandbox.path("documents/" + name + ".backup"));
+        }
         boot();
         EXPECT_EQ(gProgressManager->giveSticker(), "sticker1");
         EXPECT_EQ(coinsEarned(), 0);
@@ -58,108 +73,173 @@ TEST_F(Records, AFileThatIsNotAJsonObjectIsMovedAsideNeverOverAnEarlierCopy) {
     }
 }
 
-TEST_F(Records, UnusualFilesKeepEveryGoodRecordAndWhatTheAppDoesNotKnow) {
+TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
     const auto user = [](const std::string& coins, const std::string& more = "") {
         return R"({"10": {"name": "user1", "avatarId": 1, "coins": )" + coins + R"(, "cards": [], "id": 10)" + more +
                "}}";
     };
+    constexpr int kMost = std::numeric_limits<int>::max();
     struct Case {
         std::string users;
         std::string progress;
         int coins;
-        int givenStickers;
-        /// Whether something had to be left out, and said so.
-        bool skips;
+        int givenStickers = 0;
+        /// Whether reading left out or changed a value, and said so.
+        bool reports = false;
+        /// Whether the first save keeps each file aside as it was read.
+        bool usersAside = false;
+        bool progressAside = false;
         /// JSON pointers into users.json and usersdata.json of values that the app leaves alone.
         std::vector<std::string> usersKept;
         std::vector<std::string> progressKept;
         std::function<void()> check = [] {};
     };
     const std::vector<Case> cases{
-        {user("250.0"),
-         R"({"10": {"finishedGames": 2.0, "givenStickers": 2e0, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})",
-         250,
-         2,
-         false,
-         {},
-         {},
-         [] {
-             EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::Placed);
-             EXPECT_EQ(progress().finishedGames, 2);
-         }},
-        {user("250"),
-         R"({"10": {"dawn": {"clock": {"completed": 1, "level": 2}, "pairs": {"completed": 0, "level": 1}}}})",
-         250,
-         0,
-         false,
-         {},
-         {},
-         [] {
-             EXPECT_EQ(progress().books["dawn"]["clock"], (GameEntry{true, 2}));
-             EXPECT_EQ(progress().books["dawn"]["pairs"], (GameEntry{false, 1}));
-         }},
-        {user("\"250\"", R"(, "pet": {"name": "Tom"}, "avatarImage": "me.png")"),
-         R"({"10": {"lastPlayed": "dawn", "dawn": {"clock": {"completed": true, "level": 1, "stars": 3}}, "finishedGames": 1}})",
-         250,
-         0,
-         false,
-         {"/10/pet", "/10/avatarImage"},
-         {"/10/lastPlayed", "/10/dawn/clock/stars"},
-         [] { EXPECT_EQ(progress().books.size(), 1); }},
-        {R"({"11": "odd", "10": {"coins": 40, "name": "user1"}, "12": {"coins": "many"}, "ten": {}, "010": {}})",
-         R"({"11": [1], "10": {"givenStickers": 1, "stickers": {"sticker1": "TOPLACE"}}})",
-         40,
-         1,
-         true,
-         {"/11", "/12", "/ten", "/010"},
-         {"/11"}},
-        {user("\"many\"", R"(, "name": 5)"), R"({"10": {}})", 3000, 0, true, {}, {}},
-        {user("-5"),
-         R"({"10": {"finishedGames": -1, "givenStickers": "3", "stickers": {"sticker1": "GOLD", "sticker2": "PLACED",
+        {.users = user("250.0"),
+         .progress =
+             R"({"10": {"finishedGames": 2.0, "givenStickers": 2e0, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})",
+         .coins = 250,
+         .givenStickers = 2,
+         .check =
+             [] {
+                 EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::Placed);
+                 EXPECT_EQ(progress().finishedGames, 2);
+             }},
+        {.users = user("250"),
+         .progress =
+             R"({"10": {"dawn": {"clock": {"completed": 1, "level": 2}, "pairs": {"completed": 0, "level": 1}}}})",
+         .coins = 250,
+         .check =
+             [] {
+                 EXPECT_EQ(progress().books["dawn"]["clock"], (GameEntry{true, 2}));
+                 EXPECT_EQ(progress().books["dawn"]["pairs"], (GameEntry{false, 1}));
+             }},
+        {.users = user("\"250\"", R"(, "pet": {"name": "Tom"}, "avatarImage": "me.png")"),
+         .progress =
+             R"({"10": {"lastPlayed": "dawn", "dawn": {"clock": {"completed": true, "level": 1, "stars": 3}}, "finishedGames": 1}})",
+         .coins = 250,
+         .usersKept = {"/10/pet", "/10/avatarImage"},
+         .progressKept = {"/10/lastPlayed", "/10/dawn/clock/stars"},
+         .check = [] { EXPECT_EQ(progress().books.size(), 1); }},
+        // What is left out but stays in the file as it stood needs no copy.
+        {.users =
+             R"({"11": "odd", "10": {"coins": 40, "name": "user1"}, "12": {"coins": "many"}, "ten": {}, "010": {}})",
+         .progress = R"({"11": [1], "10": {"givenStickers": 1, "stickers": {"sticker1": "TOPLACE"}}})",
+         .coins = 40,
+         .givenStickers = 1,
+         .reports = true,
+         .usersKept = {"/11", "/12", "/ten", "/010"},
+         .progressKept = {"/11"}},
+        {.users = user("\"many\"", R"(, "name": 5)"),
+         .progress = R"({"10": {}})",
+         .coins = 3000,
+         .reports = true,
+         .usersAside = true},
+        {.users = user("-5"),
+         .progress =
+             R"({"10": {"finishedGames": -1, "givenStickers": "3", "stickers": {"sticker1": "GOLD", "sticker2": "PLACED",
              "sticker3": 7}, "dawn": {"clock": "won", "pairs": {"level": 1.5}, "road": {"stars": 3}}, "night": 4}})",
-         3000,
-         3,
-         true,
-         {},
-         {"/10/stickers/sticker1", "/10/stickers/sticker3", "/10/dawn/clock", "/10/dawn/road", "/10/night"},
-         [] {
-             EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::ToWin);
-             EXPECT_EQ(gProgressManager->getStickerStatus("sticker2"), StickerState::Placed);
-             EXPECT_EQ(progress().books["dawn"].size(), 0);
-         }},
+         .coins = 0,
+         .givenStickers = 3,
+         .reports = true,
+         .usersAside = true,
+         .progressAside = true,
+         .progressKept = {"/10/dawn/clock", "/10/dawn/road", "/10/night"},
+         .check =
+             [] {
+                 EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::ToPlace);
+                 EXPECT_EQ(gProgressManager->getStickerStatus("sticker2"), StickerState::Placed);
+                 EXPECT_EQ(gProgressManager->getStickerStatus("sticker3"), StickerState::ToPlace);
+                 EXPECT_EQ(progress().books["dawn"], (std::map<std::string, GameEntry>{{"pairs", {true, 1}}}));
+             }},
+        {.users = user("5210.5"),
+         .progress = R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "placed", "sticker2": "toPlace"}}})",
+         .coins = 5210,
+         .givenStickers = 2,
+         .reports = true,
+         .usersAside = true,
+         .check = [] { EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::Placed); }},
+        // The coins stay as they stood, for no reward can raise them.
+        {.users = user("99999999999"),
+         .progress = R"({"10": {"finishedGames": 2147483647, "givenStickers": 2147483647}})",
+         .coins = kMost,
+         .givenStickers = kMost,
+         .reports = true},
+        {.users = user("-20"),
+         .progress =
+             R"({"10": {"givenStickers": "many", "stickers": {"sticker1": "PLACED", "sticker2": "TOWIN", "sticker3": "TOPLACE"}}})",
+         .coins = 0,
+         .givenStickers = 3,
+         .reports = true,
+         .usersAside = true,
+         .progressAside = true},
+        // A grant takes a sticker that is stored as not won yet; one not granted does not count as given.
+        {.users = user("10"),
+         .progress =
+             R"({"10": {"givenStickers": 1, "stickers": {"sticker1": "PLACED", "sticker2": "TOWIN", "sticker5": "ToWin"}}})",
+         .coins = 10,
+         .givenStickers = 1},
+        {.users = user("10"),
+         .progress = R"({"10": {"givenStickers": 1, "stickers": {"sticker4": "TOPLACE"}}})",
+         .coins = 10,
+         .givenStickers = 4,
+         .reports = true,
+         .progressAside = true},
     };
+    const auto oneMore = [](int count) { return count == kMost ? count : count + 1; };
+    const std::vector<std::string> names{"users.json", "usersdata.json"};
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.users + "\n" + sample.progress);
+        for (const std::string& name : names) {
+            for (const std::string beside : {".damaged", ".damaged2", ".backup"})
+                std::filesystem::remove(sandbox.path("documents/" + name + beside));
+        }
         sandbox.write("documents/users.json", sample.users);
         sandbox.write("documents/usersdata.json", sample.progress);
         printed.clear();
         boot();
         EXPECT_EQ(gUsersManager->getCurrentUserCoins(), sample.coins);
         EXPECT_EQ(progress().givenStickers, sample.givenStickers);
-        EXPECT_EQ(wasPrinted("cannot be understood"), sample.skips);
+        EXPECT_EQ(wasPrinted(" is left out") || wasPrinted(" is read as "), sample.reports);
         sample.check();
 
         ProgressRecord expected = progress();
         gUsersManager->addCoinsToCurrentUser(5);
-        const std::string next = "sticker" + std::to_string(sample.givenStickers + 1);
-        EXPECT_EQ(gProgressManager->giveSticker(), next);
+        const auto granted = gProgressManager->giveSticker();
         gProgressManager->completeGame(kUserId, "day", "balloons", 1);
-        ++expected.finishedGames;
-        ++expected.givenStickers;
-        expected.stickers[next] = StickerState::ToPlace;
+        expected.finishedGames = oneMore(expected.finishedGames);
+        expected.givenStickers = oneMore(expected.givenStickers);
+        if (expected.givenStickers <= ProgressManager::kStickerCount) {
+            const std::string next = "sticker" + std::to_string(expected.givenStickers);
+            EXPECT_EQ(granted, next);
+            expected.stickers[next] = StickerState::ToPlace;
+        } else {
+            EXPECT_FALSE(granted);
+        }
         expected.books["day"]["balloons"] = {true, 1};
+        for (const auto& [name, original, aside] : {std::tuple{names[0], sample.users, sample.usersAside},
+                                                    std::tuple{names[1], sample.progress, sample.progressAside}}) {
+            EXPECT_EQ(document(name + ".damaged"), aside ? std::optional{original} : std::nullopt) << name;
+            EXPECT_EQ(wasPrinted(name + " is kept as it was read in " + name + ".damaged"), aside) << name;
+        }
 
         boot();
-        EXPECT_EQ(gUsersManager->getCurrentUserCoins(), sample.coins + 5);
+        EXPECT_EQ(gUsersManager->getCurrentUserCoins(), sample.coins > kMost - 5 ? kMost : sample.coins + 5);
         EXPECT_TRUE(progress() == expected);
         EXPECT_FALSE(wasPrinted("moved aside"));
-        for (const auto& [name, original, kept] :
-             {std::tuple{"users.json", sample.users, sample.usersKept},
-              std::tuple{"usersdata.json", sample.progress, sample.progressKept}}) {
+        for (const auto& [name, original, kept] : {std::tuple{names[0], sample.users, sample.usersKept},
+                                                   std::tuple{names[1], sample.progress, sample.progressKept}}) {
             for (const std::string& pointer : kept) {
                 const Json::json_pointer at{pointer};
                 EXPECT_EQ(table(name).at(at), Json::parse(original).at(at)) << name << pointer;
             }
+        }
+        // What stays in the file as it stood is not copied again at every start.
+        gUsersManager->addCoinsToCurrentUser(1);
+        gProgressManager->completeGame(kUserId, "day", "balloons", 1);
+        for (const auto& [name, aside] : {std::pair{names[0], sample.usersAside}, {names[1], sample.progressAside}}) {
+            EXPECT_EQ(document(name + ".damaged").has_value(), aside) << name;
+            EXPECT_FALSE(document(name + ".damaged2")) << name;
         }
     }
 }
@@ -262,7 +342,7 @@ TEST_F(KilledSaves, LeaveTheOldRecordOrTheNewOneWhole) {
     RecordProperty("coinsSaved", coins);
 }
 
-TEST_F(Records, TheOptionsFileKeepsWhatItDoesNotKnowAndABrokenOneIsMovedAside) {
+TEST_F(Records, TheOptionsFileKeepsWhatItDoesNotKnowAndABrokenOneWithoutABackupIsMovedAside) {
     const std::string ours =
         "<?xml version=\"1.0\"?>\n<config>\n  <language>de</language>\n  <music>true</music>\n"
         "  <voice>false</voice>\n  <text>true</text>\n";
@@ -277,6 +357,7 @@ TEST_F(Records, TheOptionsFileKeepsWhatItDoesNotKnowAndABrokenOneIsMovedAside) {
     const std::vector<std::string> broken{"<config>", "\xff garbage", "<options><music>false</music></options>"};
     for (const std::string& file : broken) {
         sandbox.write("documents/options.cfg", file);
+        std::filesystem::remove(sandbox.path("documents/options.cfg.backup"));
         boot();
         EXPECT_TRUE(gConfig->pIsFirst);
         EXPECT_TRUE(gConfig->getMusicOn());
@@ -285,6 +366,79 @@ TEST_F(Records, TheOptionsFileKeepsWhatItDoesNotKnowAndABrokenOneIsMovedAside) {
     EXPECT_EQ(document("options.cfg.damaged2"), broken[1]);
     EXPECT_EQ(document("options.cfg.damaged3"), broken[2]);
     EXPECT_TRUE(document("options.cfg")->ends_with("<text>true</text>\n</config>"));
+}
+
+TEST_F(Records, AFileCutShortAfterAGoodStartIsReadFromItsBackup) {
+    sandbox.write("documents/users.json", R"({"10": {"name": "user1", "coins": 1234, "id": 10}})");
+    sandbox.write("documents/usersdata.json",
+                  R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})");
+    sandbox.write("documents/options.cfg", "<config><language>de</language><music>false</music></config>");
+    boot();
+    EXPECT_EQ(gProgressManager->giveSticker(), "sticker3");
+    gProgressManager->placeSticker("sticker2");
+    gUsersManager->addCoinsToCurrentUser(6);
+
+    const std::vector<std::string> names{"users.json", "usersdata.json", "options.cfg"};
+    for (const std::string& name : names) {
+        const std::string whole = *document(name);
+        sandbox.write("documents/" + name, whole.substr(0, whole.size() / 2));
+    }
+    printed.clear();
+    boot();
+    EXPECT_EQ(gUsersManager->getCurrentUserCoins(), 1240);
+    for (const auto& [id, state] : {std::pair{"sticker1", StickerState::Placed},
+                                    {"sticker2", StickerState::Placed},
+                                    {"sticker3", StickerState::ToPlace}})
+        EXPECT_EQ(gProgressManager->getStickerStatus(id), state) << id;
+    EXPECT_EQ(gConfig->getLanguage(), "de");
+    EXPECT_FALSE(gConfig->getMusicOn());
+    EXPECT_FALSE(gConfig->pIsFirst);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(wasPrinted(name + " is read from " + name + ".backup")) << name;
+        EXPECT_TRUE(document(name + ".damaged")) << name;
+    }
+}
+
+/// A second app on a data folder that a running one holds must touch nothing in it.
+TEST(TwoApps, TheSecondOnOneDataFolderSaysSoAndTouchesNoFile) {
+    const drive::Sandbox sandbox;
+    const std::string folder = sandbox.path("data");
+    sandbox.write("data/users.json", R"({"10": {"coins": 5}})");
+    const auto listing = [&] {
+        std::vector<std::pair<std::string, std::filesystem::file_time_type>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            files.emplace_back(entry.path(), entry.last_write_time());
+        std::ranges::sort(files);
+        return files;
+    };
+
+    std::array<int, 2> held{};
+    ASSERT_EQ(pipe(held.data()), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const engine::FolderHold hold(folder);
+        if (::write(held[1], "", 1) == 1) ::pause();
+        _exit(1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(held[0], &byte, 1), 1);
+    const auto before = listing();
+
+    const std::string second = std::string{LUMKA_APP} + " --data-dir " + folder + " 2>&1";
+    FILE* output = ::popen(second.c_str(), "r");
+    ASSERT_TRUE(output);
+    std::string said;
+    for (std::array<char, 256> chunk{}; std::fgets(chunk.data(), chunk.size(), output);) said += chunk.data();
+    const int status = ::pclose(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    EXPECT_EQ(said, "lumka: the data folder " + folder + " is in use by another running copy of the app\n");
+    EXPECT_EQ(listing(), before);
+
+    // Killed, the first lets the folder go.
+    ::kill(first, SIGKILL);
+    ASSERT_EQ(waitpid(first, nullptr, 0), first);
+    EXPECT_NO_THROW(engine::FolderHold{folder});
 }
 
 }  // namespace

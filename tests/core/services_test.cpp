@@ -37,6 +37,8 @@ TEST_F(Services, TheLanguageComesFromTheDeviceUnlessTheOptionsFileNamesAPlainCod
                                                         {"de", options(""), "de"}};
     for (const auto& [deviceLanguage, file, expected] : cases) {
         sandbox.write("documents/options.cfg", file);
+        // Else a file that cannot be read is read from the backup of the one before.
+        std::filesystem::remove(sandbox.path("documents/options.cfg.backup"));
         host.facts.localeLanguage = deviceLanguage;
         boot();
         EXPECT_EQ(gConfig->getLanguage(), expected) << file;

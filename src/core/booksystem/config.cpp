@@ -2,12 +2,21 @@
 
 #include "core/libs/xmlparser.h"
 #include "platform/device/device.h"
-#include "platform/storage/files.h"
+#include "platform/storage/keptfile.h"
 
 namespace lumka {
 namespace {
 
 const std::vector<std::string> kKnownOptions{"language", "music", "voice", "text"};
+
+/// The options of an options file; nothing when it cannot be read.
+Xml optionsIn(const std::string& text) {
+    try {
+        return xmlparser::ParseXmlText(text).child("config");
+    } catch (const xmlparser::Error&) {
+        return {};
+    }
+}
 
 /// The code becomes part of file names.
 bool isPlainCode(const std::string& code) {
@@ -39,14 +48,13 @@ std::string Config::languageOfDevice() const {
 
 void Config::init() {
     pLanguage = languageOfDevice();
-    const Path file{pFileName, Directory::Documents};
-    const Xml options = xmlparser::loadFile(file).child("config");
-    if (!options) {
-        // What cannot be read is kept, not overwritten: it may still be rescued.
-        if (files().exists(file)) files().moveAside(file);
+    const auto text = readKept({pFileName, Directory::Documents},
+                               [](const std::string& text) { return static_cast<bool>(optionsIn(text)); });
+    if (!text) {
         pIsFirst = true;
         return save();
     }
+    const Xml options = optionsIn(*text);
     if (const std::string& language = options.child("language").value(); isPlainCode(language)) pLanguage = language;
     for (const auto& [tag, on] : {std::pair{"music", &pMusicOn}, {"voice", &pVoiceOn}, {"text", &pTextOn}}) {
         if (const Xml element = options.child(tag)) *on = element.value() == "true";
@@ -63,9 +71,9 @@ void Config::save() const {
         return "  <" + tag + ">" + text + "</" + tag + ">\n";
     };
     const auto flag = [&](const std::string& tag, bool on) { return line(tag, on ? "true" : "false"); };
-    xmlparser::saveFile("<?xml version=\"1.0\"?>\n<config>\n" + line("language", pLanguage) + flag("music", pMusicOn) +
-                            flag("voice", pVoiceOn) + flag("text", pTextOn) + unknownOptions_ + "</config>",
-                        pFileName);
+    writeKept({pFileName, Directory::Documents}, "<?xml version=\"1.0\"?>\n<config>\n" + line("language", pLanguage) +
+                                                     flag("music", pMusicOn) + flag("voice", pVoiceOn) +
+                                                     flag("text", pTextOn) + unknownOptions_ + "</config>");
 }
 
 void Config::forceLanguage(const std::string& code) {

@@ -40,7 +40,7 @@ public:
 
     void load();
     /// A save that fails leaves the file as it was; the next one writes everything again.
-    void save() const;
+    void save();
 
     /// Opens the game-over overlay and, if the game was won, records it.
     void gameCompleted(Playable& game, GameResult result);
@@ -55,6 +55,8 @@ public:
 
     /// By user id.
     std::map<int, ProgressRecord> pData;
+    /// For the games that record themselves.
+    const struct CurrentUser { int id = kUserId; } pCurrentUser;
 
 private:
     RecordsFile<ProgressRecord> file_;

@@ -5,6 +5,7 @@
 
 #include "platform/base/diagnostics.h"
 #include "platform/storage/files.h"
+#include "platform/storage/keptfile.h"
 
 namespace lumka {
 namespace {
@@ -16,34 +17,51 @@ Json unquoted(const Json& value) {
     return inside.is_number() || inside.is_boolean() ? inside : value;
 }
 
+std::optional<Json> parsedObject(const std::string& text) {
+    auto table = parseTable(text);
+    return table && table->is_object() ? table : std::nullopt;
+}
+
 }  // namespace
 
-std::optional<int> countOf(const Json& spelled) {
-    const Json value = unquoted(spelled);
-    constexpr auto kMost = std::numeric_limits<int>::max();
-    if (value.is_number_unsigned()) {
-        const auto count = value.get<std::uint64_t>();
-        return count <= kMost ? std::optional{static_cast<int>(count)} : std::nullopt;
-    }
-    if (value.is_number_integer()) return value.get<std::int64_t>() == 0 ? std::optional{0} : std::nullopt;
-    if (!value.is_number_float()) return std::nullopt;
-    const double count = value.get<double>();
-    if (!(count >= 0 && count <= kMost) || std::trunc(count) != count) return std::nullopt;
-    return static_cast<int>(count);
+RecordPath RecordPath::operator/(const std::string& key) const {
+    RecordPath inner = *this;
+    inner.at_ /= key;
+    return inner;
 }
 
-std::optional<bool> flagOf(const Json& spelled) {
+void RecordPath::note(const std::string& what) const {
+    noted_->push_back(at_);
+    print(file_ + ": " + at_.to_string().substr(1) + " " + what);
+}
+
+void RecordPath::skip() const { note("cannot be understood and is left out"); }
+
+void RecordPath::readAs(const Json& stood, const Json& read) const {
+    note(stood.dump() + " is read as " + read.dump());
+}
+
+std::optional<int> countOf(const Json& spelled, const RecordPath& path) {
+    const Json value = unquoted(spelled);
+    if (!value.is_number()) return std::nullopt;
+    constexpr double kMost = std::numeric_limits<int>::max();
+    const int count = static_cast<int>(std::clamp(std::floor(value.get<double>()), 0.0, kMost));
+    if (value != count) path.readAs(spelled, count);
+    return count;
+}
+
+std::optional<bool> flagOf(const Json& spelled, const RecordPath&) {
     const Json value = unquoted(spelled);
     if (value.is_boolean()) return value.get<bool>();
-    const auto count = countOf(value);
-    return count && *count <= 1 ? std::optional{*count == 1} : std::nullopt;
+    if (value == 0 || value == 1) return value == 1;
+    return std::nullopt;
 }
 
-std::optional<std::string> textOf(const Json& value) {
+std::optional<std::string> textOf(const Json& value, const RecordPath&) {
     return value.is_string() ? std::optional{value.get<std::string>()} : std::nullopt;
 }
 
-void RecordPath::skip() const { print(text + " cannot be understood and is left out"); }
+void countUp(int& count) { count += count < std::numeric_limits<int>::max(); }
 
 Json& objectMember(Json& object, const std::string& key) {
     Json& member = object[key];
@@ -51,19 +69,35 @@ Json& objectMember(Json& object, const std::string& key) {
     return member;
 }
 
-Json loadRecordsTable(const std::string& name) {
-    const Path file{name, Directory::Documents};
-    if (!files().exists(file)) return Json::object();
-    if (auto table = loadTable(file); table && table->is_object()) return std::move(*table);
-    files().moveAside(file);
-    return Json::object();
-}
-
 std::optional<int> userIdOf(const std::string& key) {
     int id = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
     if (error != std::errc{} || end != key.data() + key.size() || std::to_string(id) != key) return std::nullopt;
     return id;
+}
+
+const Json& RecordsTable::load() {
+    const auto bytes =
+        readKept({name_, Directory::Documents}, [](const std::string& text) { return parsedObject(text).has_value(); });
+    bytesRead_ = bytes.value_or("");
+    table_ = bytes ? *parsedObject(*bytes) : Json::object();
+    noted.clear();
+    return table_;
+}
+
+bool RecordsTable::losesNotedValue(const Json& table) const {
+    return std::ranges::any_of(noted, [&](const Json::json_pointer& at) {
+        return table_.contains(at) && (!table.contains(at) || table.at(at) != table_.at(at));
+    });
+}
+
+void RecordsTable::save(const Json& table) {
+    const Path file{name_, Directory::Documents};
+    if (losesNotedValue(table)) {
+        if (!files().keepAside(file, bytesRead_)) return;
+        noted.clear();
+    }
+    writeKept(file, tableText(table));
 }
 
 }  // namespace lumka

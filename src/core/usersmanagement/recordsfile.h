@@ -1,43 +1,63 @@
 // A JSON file of the player's records, by user id, read as far as it can be understood. What the app does not
 // understand is kept as it was read and written back around what it does, so that a file from a later version
-// is not cut down, and one odd value does not cost the child the album and the coins.
+// is not cut down, and one odd value does not cost the child the album and the coins. Before a save replaces a
+// value that could not be read as it stood, the whole file as it was read is kept aside.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/namespace.h"
 #include "platform/storage/jsonstore.h"
 
 namespace lumka {
 
-/// A whole number that is not negative, however it is spelled: 2, 2.0, 2e0, or a text such as "2".
-std::optional<int> countOf(const Json& value);
-/// true or false, or a count of 1 or 0.
-std::optional<bool> flagOf(const Json& value);
-std::optional<std::string> textOf(const Json& value);
+/// Where a value lies in a records file, for the report of one that cannot be read as it stands.
+class RecordPath {
+public:
+    /// `noted` collects where each value lies that is reported.
+    RecordPath(std::string file, std::vector<Json::json_pointer>& noted) : file_(std::move(file)), noted_(&noted) {}
 
-/// Where a value lies in a records file, for the report of one that cannot be understood.
-struct RecordPath {
-    RecordPath operator/(const std::string& key) const { return {text + "/" + key}; }
+    RecordPath operator/(const std::string& key) const;
     /// Reports that the value here is left out.
     void skip() const;
+    /// Reports that the value here, which stood as `stood`, is read as `read`.
+    void readAs(const Json& stood, const Json& read) const;
 
-    std::string text;
+private:
+    void note(const std::string& what) const;
+
+    std::string file_;
+    Json::json_pointer at_;
+    std::vector<Json::json_pointer>* noted_;
 };
+
+/// How a value of a records file is understood: nothing when it cannot be, and then it is left out.
+template <class T>
+using Converter = std::optional<T> (*)(const Json& value, const RecordPath& path);
+
+/// A whole number from 0 to the largest int, however it is spelled: 2, 2.0, 2e0, or a text such as "2". A count
+/// that is not whole is rounded down, and one outside that range is brought to its nearer end.
+std::optional<int> countOf(const Json& value, const RecordPath& path);
+/// true or false, or a number 1 or 0.
+std::optional<bool> flagOf(const Json& value, const RecordPath& path);
+std::optional<std::string> textOf(const Json& value, const RecordPath& path);
+
+/// One more, stopping at the largest int.
+void countUp(int& count);
 
 /// What `convert` makes of the value; nothing, reported, when it cannot make anything of it.
 template <class T>
-std::optional<T> understood(const Json& value, std::optional<T> (*convert)(const Json&), const RecordPath& path) {
-    auto read = convert(value);
+std::optional<T> understood(const Json& value, Converter<T> convert, const RecordPath& path) {
+    auto read = convert(value, path);
     if (!read) path.skip();
     return read;
 }
 
 /// Sets `field` from the member `key` of `object`, if it has one that can be understood.
 template <class T>
-void readMember(const Json& object, const std::string& key, T& field, std::optional<T> (*convert)(const Json&),
-                const RecordPath& path) {
+void readMember(const Json& object, const std::string& key, T& field, Converter<T> convert, const RecordPath& path) {
     const auto member = object.find(key);
     if (member == object.end()) return;
     if (auto value = understood(*member, convert, path / key)) field = std::move(*value);
@@ -45,8 +65,7 @@ void readMember(const Json& object, const std::string& key, T& field, std::optio
 
 /// Every member of `object` that can be understood, by key. An `object` that is none is reported.
 template <class T>
-void readEntries(const Json& object, std::map<std::string, T>& into, std::optional<T> (*convert)(const Json&),
-                 const RecordPath& path) {
+void readEntries(const Json& object, std::map<std::string, T>& into, Converter<T> convert, const RecordPath& path) {
     if (!object.is_object()) return path.skip();
     for (const auto& [key, value] : object.items()) {
         if (auto entry = understood(value, convert, path / key)) into[key] = std::move(*entry);
@@ -56,12 +75,32 @@ void readEntries(const Json& object, std::map<std::string, T>& into, std::option
 /// The member, made an object if it is anything else.
 Json& objectMember(Json& object, const std::string& key);
 
-/// The file's table, or an empty one. A file that is there but is not a JSON object is moved aside first, so
-/// that the next save does not overwrite what might still be rescued.
-Json loadRecordsTable(const std::string& name);
-
 /// The user id that a key of the table spells, as a save spells it.
 std::optional<int> userIdOf(const std::string& key);
+
+/// The file's table as the app last read or wrote it, and what of it could not be read as it stood.
+class RecordsTable {
+public:
+    explicit RecordsTable(std::string name) : name_(std::move(name)) {}
+
+    /// The file's table, or that of its backup when the file cannot be read at all, or an empty one.
+    const Json& load();
+    /// Where reading the table has left out or changed a value.
+    std::vector<Json::json_pointer> noted;
+    const std::string& name() const { return name_; }
+
+    /// Writes `table`, first keeping the file as it was read when `table` would lose a noted value.
+    void save(const Json& table);
+    /// As it was read.
+    const Json& table() const { return table_; }
+
+private:
+    bool losesNotedValue(const Json& table) const;
+
+    std::string name_;
+    Json table_ = Json::object();
+    std::string bytesRead_;
+};
 
 template <class Record>
 class RecordsFile {
@@ -71,14 +110,13 @@ public:
     using Writer = void (*)(const Record& record, Json& into);
 
     RecordsFile(std::string name, Reader reader, Writer writer)
-        : name_(std::move(name)), reader_(reader), writer_(writer) {}
+        : table_(std::move(name)), reader_(reader), writer_(writer) {}
 
     /// Every record that is an object under a user id.
     std::map<int, Record> load() {
-        table_ = loadRecordsTable(name_);
         asRead_.clear();
-        for (const auto& [key, json] : table_.items()) {
-            const RecordPath path{name_ + ": " + key};
+        for (const auto& [key, json] : table_.load().items()) {
+            const RecordPath path = RecordPath{table_.name(), table_.noted} / key;
             if (const auto id = userIdOf(key); id && json.is_object()) {
                 asRead_[*id] = reader_(json, path);
             } else {
@@ -89,21 +127,20 @@ public:
     }
 
     /// A record that has not changed since it was read is written back exactly as it was read.
-    void save(const std::map<int, Record>& records) const {
-        Json table = table_;
+    void save(const std::map<int, Record>& records) {
+        Json table = table_.table();
         for (const auto& [id, record] : records) {
             const auto before = asRead_.find(id);
             if (before == asRead_.end() || before->second != record)
                 writer_(record, objectMember(table, std::to_string(id)));
         }
-        saveTable(table, {name_, Directory::Documents});
+        table_.save(table);
     }
 
 private:
-    std::string name_;
+    RecordsTable table_;
     Reader reader_;
     Writer writer_;
-    Json table_ = Json::object();
     std::map<int, Record> asRead_;
 };
 

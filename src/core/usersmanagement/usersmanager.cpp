@@ -10,6 +10,7 @@ UserRecord readUser(const Json& json, const RecordPath& path) {
     readMember(json, "avatarId", user.avatarId, countOf, path);
     user.name = "user" + std::to_string(user.avatarId);
     readMember(json, "name", user.name, textOf, path);
+    if (const Json& image = memberOf(json, "avatarImage"); image.is_string()) user.avatarImage = image;
     readMember(json, "coins", user.coins, countOf, path);
     readMember(json, "id", user.id, countOf, path);
     return user;
@@ -18,6 +19,7 @@ UserRecord readUser(const Json& json, const RecordPath& path) {
 void writeUser(const UserRecord& user, Json& json) {
     json["name"] = user.name;
     json["avatarId"] = user.avatarId;
+    if (user.avatarImage) json["avatarImage"] = *user.avatarImage;
     json["coins"] = user.coins;
     // Nothing fills the cards; a later version's are kept.
     if (!json.contains("cards")) json["cards"] = Json::array();
@@ -30,17 +32,20 @@ UsersManager::UsersManager() : file_(kFileName, readUser, writeUser) {}
 
 void UsersManager::load() { pData = file_.load(); }
 
-void UsersManager::save() const { file_.save(pData); }
+void UsersManager::save() { file_.save(pData); }
 
-UserRecord& UsersManager::createNewUser(int avatarId, int id) {
-    UserRecord& user = pData[id] = {.name = "user" + std::to_string(avatarId), .avatarId = avatarId, .id = id};
+UserRecord& UsersManager::createNewUser(int avatarId, std::optional<std::string> avatarImage, int id) {
+    UserRecord& user = pData[id] = {.name = "user" + std::to_string(avatarId),
+                                    .avatarId = avatarId,
+                                    .avatarImage = std::move(avatarImage),
+                                    .id = id};
     save();
     return user;
 }
 
 UserRecord& UsersManager::currentUser() {
     const int id = getCurrentUserId();
-    return pData.contains(id) ? pData[id] : createNewUser(1, id);
+    return pData.contains(id) ? pData[id] : createNewUser(1, std::nullopt, id);
 }
 
 void UsersManager::addCoinsToCurrentUser(int amount) {

@@ -14,6 +14,8 @@ constexpr int kUserId = 10;
 struct UserRecord {
     std::string name;
     int avatarId = 1;
+    /// Nothing sets it; one that was read is kept.
+    std::optional<std::string> avatarImage;
     int coins = 3000;
     int id = kUserId;
     bool operator==(const UserRecord&) const = default;
@@ -25,13 +27,15 @@ public:
 
     void load();
     /// A save that fails leaves the file as it was; the next one writes everything again.
-    void save() const;
+    void save();
 
-    UserRecord& createNewUser(int avatarId, int id);
-    int getCurrentUserId() const { return kUserId; }
+    UserRecord& createNewUser(int avatarId, std::optional<std::string> avatarImage, int id);
+    int getCurrentUserId() const { return pCurrentUser; }
     int getCurrentUserCoins() { return currentUser().coins; }
     /// Saved at once.
     void addCoinsToCurrentUser(int amount);
+
+    const int pCurrentUser = kUserId;
 
 private:
     /// Made at its first use.

@@ -81,16 +81,27 @@ bool Files::rename(const Path& from, const Path& to) const {
     return (source && target && std::rename(source->c_str(), target->c_str()) == 0) || printFailure(from);
 }
 
-std::optional<Path> Files::moveAside(const Path& path) const {
+std::optional<Path> Files::freeCopyName(const Path& path) const {
     for (int copy = 1; copy <= kMostCopiesAside; ++copy) {
-        const Path aside{path.name + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), path.directory};
-        if (exists(aside)) continue;
-        if (!rename(path, aside)) return std::nullopt;
-        print(path.name + " cannot be used and was moved aside as " + aside.name);
-        return aside;
+        Path aside{path.name + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), path.directory};
+        if (!exists(aside)) return aside;
     }
-    print(path.name + " cannot be used, nor moved aside");
+    print(path.name + ": every name for a copy aside is taken");
     return std::nullopt;
+}
+
+std::optional<Path> Files::moveAside(const Path& path) const {
+    auto aside = freeCopyName(path);
+    if (!aside || !rename(path, *aside)) return std::nullopt;
+    print(path.name + " cannot be used and was moved aside as " + aside->name);
+    return aside;
+}
+
+std::optional<Path> Files::keepAside(const Path& path, std::string_view bytes) const {
+    auto aside = freeCopyName(path);
+    if (!aside || !write(*aside, bytes)) return std::nullopt;
+    print(path.name + " is kept as it was read in " + aside->name);
+    return aside;
 }
 
 }  // namespace engine

@@ -17,20 +17,25 @@ Json parse(const std::string& text) {
 
 }  // namespace
 
-std::optional<Json> loadTable(const Path& path) {
-    const auto text = files().read(path);
-    if (!text) return std::nullopt;
+std::optional<Json> parseTable(const std::string& text) {
     try {
-        return parse(*text);
+        return parse(text);
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-bool saveTable(const Json& table, const Path& path) {
+std::string tableText(const Json& table) {
     constexpr int kIndent = 2;
-    return files().write(path, table.dump(kIndent, ' ', false, Json::error_handler_t::replace));
+    return table.dump(kIndent, ' ', false, Json::error_handler_t::replace);
 }
+
+std::optional<Json> loadTable(const Path& path) {
+    const auto text = files().read(path);
+    return text ? parseTable(*text) : std::nullopt;
+}
+
+bool saveTable(const Json& table, const Path& path) { return files().write(path, tableText(table)); }
 
 bool readTable(const Path& path, const std::function<void(const Json&)>& read) {
     const auto text = files().readRequired(path);

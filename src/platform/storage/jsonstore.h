@@ -11,6 +11,11 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
+/// Nothing when the text is not JSON, or is nested too deeply to be copied and written safely.
+std::optional<Json> parseTable(const std::string& text);
+/// As a table is written to its file.
+std::string tableText(const Json& table);
+
 /// Nothing when the file is missing or is not JSON.
 std::optional<Json> loadTable(const Path& path);
 bool saveTable(const Json& table, const Path& path);

@@ -100,7 +100,8 @@ void DrumKitGame::onDestroy() {
     pChicken.destroy();
     audio().stopAll();
     input().touches.setMultitouch(false);
-    if (gProgressManager) gProgressManager->completeGame(kUserId, pBookId, pSceneName, 1, false);
+    if (gProgressManager)
+        gProgressManager->completeGame(gProgressManager->pCurrentUser.id, pBookId, pSceneName, 1, false);
 }
 
 void DrumKitGame::onTouchKey(Node& key, const SoundPtr& drum, const std::string& animation) {
