@@ -50,6 +50,8 @@ TEST_F(ChooseImageTest, AnEnglishChildHearsSpanishAsOftenAsItAsks) {
     tap(*game->pAudioButton);
     tap(*game->pText->pDisplayGroup);
     EXPECT_EQ(timesPlayed("speech/es/word_"), 3);
+    game->playAudio("word_moon.mp3");
+    EXPECT_TRUE(played.back().ends_with("speech/es/word_moon.mp3")) << played.back();
 }
 
 TEST_F(ChooseImageTest, APressThatEndsOffThePictureStillChoosesIt) {

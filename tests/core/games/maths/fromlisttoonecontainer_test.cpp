@@ -21,12 +21,14 @@ protected:
     }
     void fetch(const Area& area) { drag(centreOf(*area.node), centreOf(*game()->pDropArea)); }
 
-    /// Fetches what the list still asks for, and expects each line to be ticked from its first picture on.
+    /// Fetches what the list still asks for, and expects each line to be ticked from its first picture on and the
+    /// check to fail until the last.
     void fetchTheRest() {
         for (const Area& area : game()->pAreas) {
             const std::size_t count = area.listPictures.size();
             for (std::size_t index = count - area.pItemsInContainer; index < count; ++index) {
                 EXPECT_FALSE(game()->pGameFinished);
+                EXPECT_FALSE(game()->checkResult()) << "the list asks for more";
                 ASSERT_TRUE(drive::NightMarketPlayer().move(*this, true));
                 EXPECT_EQ(game()->pList->children().back()->position(), area.listPictures[index]->position());
             }

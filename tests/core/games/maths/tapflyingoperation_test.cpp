@@ -14,6 +14,14 @@ protected:
 
     static Bee findBee(bool right) { return drive::FlyingSumsPlayer::findBee(right); }
 
+    /// Right or not, every bee on screen carries a number from 1 to `max`.
+    static void expectNumbersUpTo(int max) {
+        for (const Bee& bee : game()->pFlyingObjects) {
+            const int value = std::stoi(bee->pValue);
+            EXPECT_TRUE(value >= 1 && value <= max) << bee->pValue;
+        }
+    }
+
     Bee awaitBee(bool right) {
         require([&] { return !game()->pGameFinished && findBee(right); }, "a bee", 200s);
         return findBee(right);
@@ -34,8 +42,11 @@ TEST_F(TapFlyingOperationTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
     EXPECT_FALSE(game()->pGameFinished);
 
+    // The largest number of each round's puzzle.
+    const int largest[] = {4, 5, 6, 6, 8};
     for (int round = 1; round <= 5; ++round) {
         const Bee right = awaitBee(true);
+        expectNumbersUpTo(largest[round - 1]);
         snap("flyingsums-round");
         tap(right->contentPosition());
         EXPECT_EQ(coinsEarned(), 10 * round);

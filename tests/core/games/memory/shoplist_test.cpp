@@ -30,6 +30,16 @@ protected:
         }
     }
 
+    /// The list that was shown last has a row for each entry, in order, with its quantity after two blanks.
+    static void expectListShown() {
+        std::vector<std::string> rows, wanted;
+        for (const Ref<Text>& text : findAll<Text>(*game()->pGameGroup)) {
+            if (text->text().starts_with("x  ")) rows.push_back(text->text());
+        }
+        for (const ShoppingEntry& entry : game()->pSolution) wanted.push_back("x  " + std::to_string(entry.pNumber));
+        EXPECT_EQ(rows, wanted);
+    }
+
     void check() {
         tap(*game()->pCheckButton->pDisplayGroup);
         require([] { return game()->pGameFinished; }, "the verdict");
@@ -59,6 +69,7 @@ TEST_F(ShopListTest, PlaysToTheEndWithAMistakeAndThenAgain) {
         snap("shoplist-list");
         awaitShelf();
         EXPECT_EQ(game()->pSolution.size(), kinds);
+        expectListShown();
         buyTheList();
         check();
         EXPECT_TRUE(game()->pOK->isVisible);

@@ -73,9 +73,10 @@ void ChooseImageGame::rightAnswer() {
     goodAnswer();
 }
 
-void ChooseImageGame::playAudio() {
-    const auto file = pWord.attribute("audiofile");
-    if (file && !pGameFinished) gSoundManager->directPlayVoiceOff(*file, pResourcePath + "speech/", true, pLanguage);
+void ChooseImageGame::playAudio(std::optional<std::string> file) {
+    if (pGameFinished) return;
+    if (!file) file = pWord.attribute("audiofile");
+    if (file) gSoundManager->directPlayVoiceOff(*file, pResourcePath + "speech/", true, pLanguage);
 }
 
 }  // namespace lumka

@@ -16,6 +16,9 @@ public:
     Ref<SimpleText> pText;
     Ref<Image> pAudioButton;
 
+    /// Speaks a voice file of the game's language, the current word's unless told another.
+    void playAudio(std::optional<std::string> file = {});
+
 private:
     void nextIteration() override;
 
@@ -24,7 +27,6 @@ private:
     void onTouchObject(Image& picture, const Touch& touch, bool right);
     bool onTouchAudioButton(const Touch& touch);
     void rightAnswer();
-    void playAudio();
 
     /// Nothing is the app's own.
     std::optional<std::string> pLanguage;

@@ -180,8 +180,10 @@ void FromListToOneContainer::acceptCopy(Node& copy, Area& thing) {
     checkResult();
 }
 
-void FromListToOneContainer::checkResult() {
-    if (std::ranges::all_of(pAreas, [](const Area& thing) { return thing.pItemsInContainer == 0; })) goodAnswer();
+bool FromListToOneContainer::checkResult() & {
+    if (!std::ranges::all_of(pAreas, [](const Area& thing) { return thing.pItemsInContainer == 0; })) return false;
+    goodAnswer();
+    return true;
 }
 
 void FromListToOneContainer::startHintFrom(Vec2 point) {

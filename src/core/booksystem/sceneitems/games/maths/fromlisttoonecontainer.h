@@ -26,6 +26,9 @@ public:
     Ref<Group> build(const ItemSource& source) override;
     /// Null when no thing has that number.
     Area* getAreaById(int id);
+    /// True, having called `goodAnswer`, when no line asks for more. The game has no check button, so this is not
+    /// the base's check, which gives nothing; the qualifier keeps the two apart.
+    bool checkResult() &;
 
     /// Made at build and never resized, since the touch handlers refer to its elements.
     std::vector<Area> pAreas;
@@ -38,7 +41,6 @@ public:
 private:
     void customStartGame() override;
     void nextIteration() override;
-    void checkResult() override;
 
     void buildAreas();
     void buildContainer();

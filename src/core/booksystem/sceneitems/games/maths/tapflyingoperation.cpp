@@ -71,32 +71,38 @@ void TapFlyingOperation::nextIteration() {
     pCreationTimer.cancel();
     const auto kinds = typesNamed(pCurrentPuzzle.text("operations"), kOperationTypes);
     const auto forms = typesNamed(pCurrentPuzzle.text("resulttype"), kResultTypes);
-    if (kinds.empty() || forms.empty() || pCurrentPuzzle.integer("max", 0) < kSmallestMax) {
+    const int max = pCurrentPuzzle.integer("max", 0);
+    if (kinds.empty() || forms.empty() || max < kSmallestMax) {
         print("The flying sums game needs an operation, a result type and a max of 2 or more in each puzzle");
         pGameFinished = true;
         return;
     }
     pGameFinished = false;
-    const Operation operation =
-        createComplexOperation(kinds, forms, pCurrentPuzzle.integer("max", 0), pOldOperations, rng());
+    const Operation operation = createComplexOperation(kinds, forms, max, pOldOperations, rng());
     pSolution = operation.equation.value_or(std::to_string(operation.c));
     pProb = 0;
 
     pOperation->changeText(operation.text());
     pOperation->pDisplayGroup->setScale(kVanished);
     pOperation->pDisplayGroup->to({.scale = 1}, kPop);
-    pCreationTimer = after(kFirstCharacterDelay, [this] { createFlyingObject(); });
+    scheduleFlyingObject(kFirstCharacterDelay, max, pCurrentPuzzle);
 }
 
-void TapFlyingOperation::createFlyingObject() {
+void TapFlyingOperation::scheduleFlyingObject(Millis delay, int max, const Xml& puzzle) {
+    pCreationTimer.cancel();
+    pCreationTimer =
+        after(delay, [this, max, solution = pSolution, puzzle] { createFlyingObject(max, solution, puzzle); });
+}
+
+void TapFlyingOperation::createFlyingObject(int max, const std::string& solution, const Xml& puzzle) {
     if (pGameFinished) return;
     const Xml objects = pItemXML.child("objects");
-    const auto character = buildCharacter(objects.child("item"), drawValue());
+    const auto character = buildCharacter(objects.child("item"), drawValue(max, solution));
     character->x = objects.number("leftbound", 0);
     character->y = static_cast<float>(rng().between(kHighestLane, kLowestLane));
 
     const float exit = objects.number("rightbound", 0);
-    const Millis time = timeBetween(pCurrentPuzzle, "minspeed", "maxspeed");
+    const Millis time = timeBetween(puzzle, "minspeed", "maxspeed");
     character->to({.x = exit}, {.time = time, .onComplete = [this, character] { destroyFlyingObject(character); }});
     if (isHintFree()) followWithHint(character->position(), exit, time);
     character->onTouch([this, character](const Touch& touch) {
@@ -104,16 +110,15 @@ void TapFlyingOperation::createFlyingObject() {
         return false;
     });
     pFlyingObjects.push_back(character);
-    pCreationTimer =
-        after(timeBetween(pCurrentPuzzle, "mincreationtime", "maxcreationtime"), [this] { createFlyingObject(); });
+    scheduleFlyingObject(timeBetween(puzzle, "mincreationtime", "maxcreationtime"), max, puzzle);
 }
 
-std::string TapFlyingOperation::drawValue() {
-    const int decoy = rng().between(1, pCurrentPuzzle.integer("max", 0));
+std::string TapFlyingOperation::drawValue(int max, const std::string& solution) {
+    const int decoy = rng().between(1, max);
     pProb = isHintFree() ? kFullChance : pProb + kChanceStep;
     if (rng().between(1, kFullChance) >= pProb) return std::to_string(decoy);
     pProb = 0;
-    return pSolution;
+    return solution;
 }
 
 Ref<TapFlyingOperation::FlyingObject> TapFlyingOperation::buildCharacter(const Xml& look, const std::string& value) {

@@ -29,8 +29,10 @@ private:
     void nextIteration() override;
     void onDestroy() override;
 
-    void createFlyingObject();
-    std::string drawValue();
+    /// Sends a character after `delay`, with the answer as it stands now. The timer keeps copies of what it passes on.
+    void scheduleFlyingObject(Millis delay, int max, const Xml& puzzle);
+    void createFlyingObject(int max, const std::string& solution, const Xml& puzzle);
+    std::string drawValue(int max, const std::string& solution);
     Ref<FlyingObject> buildCharacter(const Xml& look, const std::string& value);
     void followWithHint(Vec2 from, float toX, Millis time);
     void destroyFlyingObject(const Ref<FlyingObject>& character);

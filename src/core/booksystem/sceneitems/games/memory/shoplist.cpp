@@ -102,17 +102,20 @@ void ShopListGame::onTouchPlayButton(const Touch& touch) {
 
 void ShopListGame::nextIteration() {
     beforeNextIteration();
+    pUserList.destroy();
     pOK->isVisible = pKO->isVisible = false;
     pGameFinished = false;
-    const ShoppingRound round = shoppingRound(pIteration);
-    pSolution = drawShoppingList(round, static_cast<int>(pXMLObjects.size()));
+    pSolution = drawShoppingList(shoppingRound(pIteration), static_cast<int>(pXMLObjects.size()));
     resetTotalList();
-    buildUserList(round);
+    nextIteration2();
+}
+
+void ShopListGame::nextIteration2() {
+    buildUserList(shoppingRound(pIteration));
     startExposition();
 }
 
 void ShopListGame::buildUserList(const ShoppingRound& round) {
-    pUserList.destroy();
     pUserList = pGameGroup->addAt<Group>({666, 557});
     pUserList->add<Rect>(Size{1339, 960}, kBlack.withAlpha(0.85f))->swallowInput();
     pUserList->add<Image>(resource("memorizelist/userlistbackground.png"), Size{562, 867});

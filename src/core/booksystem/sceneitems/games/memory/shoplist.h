@@ -31,7 +31,9 @@ public:
     bool pShowingList = true;
 
 private:
+    /// Draws the round's list and empties the basket; `nextIteration2` then shows the list.
     void nextIteration() override;
+    void nextIteration2();
     void checkResult() override;
     void onTouchPlayButton(const Touch& touch) override;
 
