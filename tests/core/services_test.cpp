@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/booksystem/config.h"
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
