@@ -40,7 +40,8 @@ std::string Config::languageOfDevice() const {
 void Config::init() {
     pLanguage = languageOfDevice();
     const Path file{pFileName, Directory::Documents};
-    const Xml options = xmlparser::loadFile(file).child("config");
+    // A first start has no file yet, which is not worth a line.
+    const Xml options = files().exists(file) ? xmlparser::loadFile(file).child("config") : Xml{};
     if (!options) {
         // What cannot be read is kept, not overwritten: it may still be rescued.
         if (files().exists(file)) files().moveAside(file);
