@@ -75,7 +75,10 @@ void App::initCore() {
 void App::initBookSystem(const Edition& edition, Partners partners) {
     own<DeviceNavigationManager>();
     gAppBundleId = edition.settings.bundleId;
-    install<Config>(gConfig, edition).init();
+    Config& config = install<Config>(gConfig, edition);
+    // From the first step on, so that an edition that prints nothing prints nothing of its settings or its ads either.
+    diagnostics().setPrinting(config.pDebugMode);
+    config.init();
     if (gConfig->isFreeOem()) {
         input().system.connect(*this, [](SystemEvent event) {
             if (event == SystemEvent::Suspend) gotoScene(scenename::kMainMenu, {}, History::Skip);
@@ -84,7 +87,6 @@ void App::initBookSystem(const Edition& edition, Partners partners) {
     initAds(std::move(partners.adNetwork));
     install<Localize>(_, gConfig->getLanguage()).init();
     initSound();
-    diagnostics().setPrinting(gConfig->pDebugMode);
     gSoundHandlers = {loadSound("resource/common/sound/tap.mp3"), loadSound("resource/common/sound/crowd.mp3")};
     install<UsersManager>(gUsersManager).load();
     install<ProgressManager>(gProgressManager).load();

@@ -2,6 +2,7 @@
 #include "core/booksystem/sceneitems/button.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/booksystem/sceneitems/foldabletext.h"
+#include "core/booksystem/sceneitems/progressbar.h"
 #include "core/booksystem/sceneitems/spineobject.h"
 #include "core/booksystem/sceneitems/textfielditem.h"
 #include "core/display/advancedtext.h"
@@ -10,6 +11,7 @@
 #include "core/style.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
+#include "platform/particles/emitter.h"
 #include "platform/render/bitmap.h"
 #include "support/apptest.h"
 #include "support/armskeleton.h"
@@ -168,6 +170,80 @@ TEST_F(SceneItems, ElasticButtonsActOnceSprungBackAndOnlyWhileOn) {
     item->setCallback([&] { actions += 10; });
     item->animationEnd();
     EXPECT_EQ(actions, 11);
+}
+
+TEST_F(SceneItems, AProgressBarStepsTowardsItsTargetAndAFullOneNeverDrains) {
+    const auto bar = make<ProgressBar>(R"(<item id="bar"/>)");
+    EXPECT_EQ(findAll<Image>(*bar->pDisplayGroup).front()->size(), (Size{92, 537}));
+    const auto stars = [&] { return findAll<Emitter>(*bar->pDisplayGroup); };
+    const auto update = [&](float value, float maximum) { return [=] { bar->update(value, maximum); }; };
+    const auto reset = [&] { bar->reset(); };
+    /// What changes, how many frames pass then, and where the target and the level stand after them.
+    struct Step {
+        std::function<void()> change;
+        int frames;
+        float target;
+        float level;
+    };
+    const std::vector<Step> steps{
+        {{}, 1, kVanished, 1},  // never reset, so full
+        {reset, 0, kVanished, kVanished},
+        {update(3, 5), 1, 0.6f, 0.02f},
+        {{}, 60, 0.6f, 0.58f},  // within a step of it
+        {update(2, 5), 1, 0.4f, 0.56f},
+        {update(6, 5), 20, 1, 0.96f},
+        {{}, 1, 1, 1},                // past 0.97
+        {update(2, 5), 30, 0.4f, 1},  // a full bar never drains
+        {reset, 0, kVanished, kVanished},
+        {update(0.5f, 1), 60, 0.5f, 0.48f},
+        {[&] { bar->pDesiredScale = 0.1f; }, 60, 0.1f, 0.1f},
+        {[&] { bar->update(); }, 0, 1, 0.1f},
+    };
+    int bursts = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto& [change, frames, target, level] = steps[i];
+        const float before = bar->level();
+        const Ref<Emitter> latest = stars().empty() ? Ref<Emitter>{} : stars().back();
+        if (change) change();
+        if (!stars().empty() && stars().back().get() != latest.get()) {
+            ++bursts;
+            EXPECT_EQ(stars().back()->position(), (Vec2{-3, 260 - 503 * before})) << "at the fill's top, step " << i;
+        }
+        step(frames);
+        EXPECT_NEAR(bar->pDesiredScale, target, 1e-4) << "step " << i;
+        EXPECT_NEAR(bar->level(), level, 1e-4) << "step " << i;
+        EXPECT_NEAR(bar->pBar->mask->y, 251.5 * (1 - level), 0.05) << "the fill grows from the bottom, step " << i;
+    }
+    EXPECT_EQ(bursts, 6) << "one for each update";
+}
+
+TEST_F(SceneItems, AProgressBarsStripesDriftUpwardsAndWhatTweensItGoesWithIt) {
+    const Xml element = xmlparser::ParseXmlText(R"(<item width="46" height="100"/>)").child("item");
+    auto bar = buildItem<ProgressBar>(stage(), {"quiet", element, "test/"}, false);
+    EXPECT_EQ(bar->pType, "progressbar");
+    EXPECT_EQ(findAll<Image>(*bar->pDisplayGroup).front()->size(), (Size{46, 100}));
+    const auto heights = [&] {
+        std::vector<float> ys;
+        for (const Ref<Image>& stripe : findAll<Image>(*bar->pBar)) ys.push_back(stripe->y);
+        return ys;
+    };
+    std::vector<float> expected = heights();
+    ASSERT_EQ(expected.size(), 11u);
+    EXPECT_EQ(expected.front(), 300);
+    EXPECT_EQ(expected.back(), -300);
+    for (float& y : expected) y += y - 62 < -300 ? 600 - 62 : -62;
+    step(31);
+    EXPECT_EQ(heights(), expected);
+
+    bar->reset();
+    bar->update(1, 2);
+    EXPECT_TRUE(findAll<Emitter>(*bar->pDisplayGroup).empty()) << "it was made without stars";
+    bar->tween(bar->pDesiredScale, 1, {.time = 1s});
+    wait(500ms);
+    EXPECT_GT(bar->pDesiredScale, 0.5);
+    EXPECT_LT(bar->pDesiredScale, 1);
+    bar.destroy();
+    wait(1s);  // with no tween left to write into it
 }
 
 TEST_F(SceneItems, AnOutlinedTextKeepsItsShadowAndOutlineInStepAndColoursOnlyItsMainText) {

@@ -13,6 +13,7 @@
 #include "core/libs/wallet/wallet.h"
 #include "core/libs/xmlparser.h"
 #include "platform/base/random.h"
+#include "platform/storage/disk.h"
 #include "platform/storage/jsonstore.h"
 #include "support/apptest.h"
 
@@ -37,14 +38,18 @@ TEST_F(Services, TheLanguageComesFromTheDeviceUnlessTheOptionsFileNamesAPlainCod
                                                         {"de", options("tr"), "tr"},
                                                         {"de", options("../../x"), "de"},
                                                         {"de", options(""), "de"}};
+    EXPECT_TRUE(gConfig->pIsFirst);
+    EXPECT_FALSE(wasPrinted("options.cfg")) << "a first start has no options file, and that is no fault";
     for (const auto& [deviceLanguage, file, expected] : cases) {
         sandbox.write("documents/options.cfg", file);
         // Else a file that cannot be read is read from the backup of the one before.
         std::filesystem::remove(sandbox.path("documents/options.cfg.backup"));
         host.facts.localeLanguage = deviceLanguage;
+        printed.clear();
         boot();
         EXPECT_EQ(gConfig->getLanguage(), expected) << file;
         EXPECT_EQ(gConfig->pIsFirst, !file.starts_with("<config><"));
+        EXPECT_EQ(wasPrinted("options.cfg"), gConfig->pIsFirst) << "a file that is there but unusable is told of";
     }
     gConfig->setMusicOn(false);
     EXPECT_EQ(files().read({"options.cfg", Directory::Documents}),
@@ -270,6 +275,22 @@ TEST_F(Services, StartUpThrowsAwayTheFirstTwoNumbersOfTheHostsSeed) {
         expected.real();
         EXPECT_EQ(rng().between(0, 1 << 30), expected.between(0, 1 << 30)) << seed;
         EXPECT_FALSE(gAnalytics->logEvent("Games", "start_game", "clock")) << "this edition sends nothing";
+    }
+}
+
+TEST_F(Services, AFirstStartAsShippedPrintsNothing) {
+    const auto storeEdition = [] {
+        return Edition::parse(*engine::disk::read(std::string{LUMKA_EDITIONS_DIR} + "/android.json"));
+    };
+    const std::vector<std::pair<std::string, std::function<Edition()>>> editions{{"free", Edition::shipped},
+                                                                                 {"store", storeEdition}};
+    for (const auto& [name, edition] : editions) {
+        host.directories.documents = sandbox.path("first-start-" + name);
+        printed.clear();
+        boot([&](Edition& booted) { booted = edition(); });
+        wait(5s);
+        EXPECT_EQ(printed, std::vector<std::string>{}) << name;
+        EXPECT_TRUE(files().exists({"options.cfg", Directory::Documents})) << name;
     }
 }
 

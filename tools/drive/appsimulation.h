@@ -17,7 +17,7 @@ public:
     ~AppSimulation() override { stopEngine(); }
 
     /// Starts a new run on the same player's files, as the shipped edition after `adjust` has had its way.
-    /// Diagnostics are printed whatever the edition says.
+    /// Diagnostics are printed unless `adjust` turns them off.
     void boot(const std::function<void(lumka::Edition&)>& adjust = {}, lumka::Partners partners = {});
 
     /// Steps until that scene has come in.

@@ -3,9 +3,19 @@
 namespace drive {
 
 using namespace lumka;
+using Card = ClassifyGame::Card;
+
+const ClassifyGame::Slot* ClassifyPlayer::aimOf(const ClassifyGame& game, bool rightly) {
+    const auto top = std::ranges::find(game.pZIndex, nullptr, &Card::pPosition);
+    if (top == game.pZIndex.end()) return nullptr;
+    const auto slot = std::ranges::find_if(game.pSlots, [&](const auto& any) {
+        return (any.pGroupId == top->pGroupId) == rightly &&
+               std::ranges::count(game.pZIndex, &any, &Card::pPosition) == 0;
+    });
+    return slot == game.pSlots.end() ? nullptr : &*slot;
+}
 
 bool ClassifyPlayer::move(AppSimulation& app, bool rightly) {
-    using Card = ClassifyGame::Card;
     const auto game = awaiting<ClassifyGame>();
     if (!game || game->pZIndex.empty()) return false;
     const auto top = std::ranges::find(game->pZIndex, nullptr, &Card::pPosition);
@@ -13,11 +23,8 @@ bool ClassifyPlayer::move(AppSimulation& app, bool rightly) {
         app.tap(*game->pCheckButton->pDisplayGroup);
         return true;
     }
-    const auto slot = std::ranges::find_if(game->pSlots, [&](const auto& any) {
-        return (any.pGroupId == top->pGroupId) == rightly &&
-               std::ranges::count(game->pZIndex, &any, &Card::pPosition) == 0;
-    });
-    if (slot == game->pSlots.end()) return false;
+    const ClassifyGame::Slot* slot = aimOf(*game, rightly);
+    if (!slot) return false;
     app.drag(AppSimulation::centreOf(*top->image), game->pGameGroup->localToContent(slot->position));
     return true;
 }

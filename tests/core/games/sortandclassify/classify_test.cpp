@@ -13,13 +13,16 @@ protected:
     static Ref<ClassifyGame> game() { return current<ClassifyGame>(); }
     static auto cardsOnThePile() { return std::ranges::count(game()->pZIndex, nullptr, &Card::pPosition); }
 
-    /// Drags the top card to a free slot of its own column, or of another.
+    /// Drags the top card to a free slot of its own column, or of another, and expects it to settle in that slot.
     void placeTopCard(bool right) {
         const Card& top = *std::ranges::find(game()->pZIndex, nullptr, &Card::pPosition);
+        const ClassifyGame::Slot* slot = drive::ClassifyPlayer::aimOf(*game(), right);
+        ASSERT_TRUE(slot);
         ASSERT_TRUE(drive::ClassifyPlayer().move(*this, right));
         wait(200ms);
-        ASSERT_TRUE(top.pPosition);
-        EXPECT_EQ(top.pPosition->pGroupId == top.pGroupId, right);
+        ASSERT_EQ(top.pPosition, slot);
+        EXPECT_EQ(top.image->position(), slot->position);
+        EXPECT_EQ(slot->pGroupId == top.pGroupId, right);
     }
 
     void check() {
