@@ -121,15 +121,16 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .usersKept = {"/10/pet", "/10/avatarImage"},
          .progressKept = {"/10/lastPlayed", "/10/dawn/clock/stars"},
          .check = [] { EXPECT_EQ(progress().books.size(), 1); }},
-        // What is left out but stays in the file as it stood needs no copy.
+        // Keys that are no user id are not the app's, and are kept; a record that cannot be read is left out.
         {.users =
              R"({"11": "odd", "10": {"coins": 40, "name": "user1"}, "12": {"coins": "many"}, "ten": {}, "010": {}})",
          .progress = R"({"11": [1], "10": {"givenStickers": 1, "stickers": {"sticker1": "TOPLACE"}}})",
          .coins = 40,
          .givenStickers = 1,
          .reports = true,
-         .usersKept = {"/11", "/12", "/ten", "/010"},
-         .progressKept = {"/11"}},
+         .usersAside = true,
+         .progressAside = true,
+         .usersKept = {"/ten", "/010"}},
         {.users = user("\"many\"", R"(, "name": 5)"),
          .progress = R"({"10": {}})",
          .coins = 3000,
@@ -144,7 +145,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .reports = true,
          .usersAside = true,
          .progressAside = true,
-         .progressKept = {"/10/dawn/clock", "/10/dawn/road", "/10/night"},
+         .progressKept = {"/10/night"},
          .check =
              [] {
                  EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::ToPlace);
@@ -159,12 +160,12 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .reports = true,
          .usersAside = true,
          .check = [] { EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::Placed); }},
-        // The coins stay as they stood, for no reward can raise them.
         {.users = user("99999999999"),
          .progress = R"({"10": {"finishedGames": 2147483647, "givenStickers": 2147483647}})",
          .coins = kMost,
          .givenStickers = kMost,
-         .reports = true},
+         .reports = true,
+         .usersAside = true},
         {.users = user("-20"),
          .progress =
              R"({"10": {"givenStickers": "many", "stickers": {"sticker1": "PLACED", "sticker2": "TOWIN", "sticker3": "TOPLACE"}}})",
@@ -223,10 +224,12 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
             EXPECT_EQ(wasPrinted(name + " is kept as it was read in " + name + ".damaged"), aside) << name;
         }
 
+        printed.clear();
         boot();
         EXPECT_EQ(gUsersManager->getCurrentUserCoins(), sample.coins > kMost - 5 ? kMost : sample.coins + 5);
         EXPECT_TRUE(progress() == expected);
         EXPECT_FALSE(wasPrinted("moved aside"));
+        EXPECT_FALSE(wasPrinted(" is left out") || wasPrinted(" is read as ")) << "the save wrote what was read";
         for (const auto& [name, original, kept] : {std::tuple{names[0], sample.users, sample.usersKept},
                                                    std::tuple{names[1], sample.progress, sample.progressKept}}) {
             for (const std::string& pointer : kept) {
@@ -234,7 +237,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
                 EXPECT_EQ(table(name).at(at), Json::parse(original).at(at)) << name << pointer;
             }
         }
-        // What stays in the file as it stood is not copied again at every start.
+        // Nor is anything copied aside again.
         gUsersManager->addCoinsToCurrentUser(1);
         gProgressManager->completeGame(kUserId, "day", "balloons", 1);
         for (const auto& [name, aside] : {std::pair{names[0], sample.usersAside}, {names[1], sample.progressAside}}) {

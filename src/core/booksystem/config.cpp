@@ -48,13 +48,15 @@ std::string Config::languageOfDevice() const {
 
 void Config::init() {
     pLanguage = languageOfDevice();
-    const auto text = readKept({pFileName, Directory::Documents},
-                               [](const std::string& text) { return static_cast<bool>(optionsIn(text)); });
+    Xml options;
+    const auto text = readKept({pFileName, Directory::Documents}, [&](const std::string& text) {
+        options = optionsIn(text);
+        return static_cast<bool>(options);
+    });
     if (!text) {
         pIsFirst = true;
         return save();
     }
-    const Xml options = optionsIn(*text);
     if (const std::string& language = options.child("language").value(); isPlainCode(language)) pLanguage = language;
     for (const auto& [tag, on] : {std::pair{"music", &pMusicOn}, {"voice", &pVoiceOn}, {"text", &pTextOn}}) {
         if (const Xml element = options.child(tag)) *on = element.value() == "true";

@@ -30,15 +30,14 @@ RecordPath RecordPath::operator/(const std::string& key) const {
     return inner;
 }
 
-void RecordPath::note(const std::string& what) const {
-    noted_->push_back(at_);
-    print(file_ + ": " + at_.to_string().substr(1) + " " + what);
+void RecordPath::skip() const {
+    notes_->push_back({at_, std::nullopt});
+    print(file_ + ": " + at_.to_string().substr(1) + " cannot be understood and is left out");
 }
 
-void RecordPath::skip() const { note("cannot be understood and is left out"); }
-
 void RecordPath::readAs(const Json& stood, const Json& read) const {
-    note(stood.dump() + " is read as " + read.dump());
+    notes_->push_back({at_, read});
+    print(file_ + ": " + at_.to_string().substr(1) + " " + stood.dump() + " is read as " + read.dump());
 }
 
 std::optional<int> countOf(const Json& spelled, const RecordPath& path) {
@@ -77,25 +76,31 @@ std::optional<int> userIdOf(const std::string& key) {
 }
 
 const Json& RecordsTable::load() {
-    const auto bytes =
-        readKept({name_, Directory::Documents}, [](const std::string& text) { return parsedObject(text).has_value(); });
+    std::optional<Json> parsed;
+    const auto bytes = readKept({name_, Directory::Documents}, [&](const std::string& text) {
+        parsed = parsedObject(text);
+        return parsed.has_value();
+    });
     bytesRead_ = bytes.value_or("");
-    table_ = bytes ? *parsedObject(*bytes) : Json::object();
-    noted.clear();
+    table_ = bytes ? std::move(*parsed) : Json::object();
+    notes.clear();
+    keptAside_ = false;
     return table_;
 }
 
-bool RecordsTable::losesNotedValue(const Json& table) const {
-    return std::ranges::any_of(noted, [&](const Json::json_pointer& at) {
-        return table_.contains(at) && (!table.contains(at) || table.at(at) != table_.at(at));
-    });
-}
-
-void RecordsTable::save(const Json& table) {
+void RecordsTable::save(Json table) {
     const Path file{name_, Directory::Documents};
-    if (losesNotedValue(table)) {
+    if (!notes.empty() && !keptAside_) {
         if (!files().keepAside(file, bytesRead_)) return;
-        noted.clear();
+        keptAside_ = true;
+    }
+    for (const auto& [at, readAs] : notes) {
+        if (!table_.contains(at) || !table.contains(at) || table.at(at) != table_.at(at)) continue;
+        if (readAs) {
+            table.at(at) = *readAs;
+        } else {
+            table.at(at.parent_pointer()).erase(at.back());
+        }
     }
     writeKept(file, tableText(table));
 }

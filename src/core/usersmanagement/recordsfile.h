@@ -1,7 +1,7 @@
-// A JSON file of the player's records, by user id, read as far as it can be understood. What the app does not
-// understand is kept as it was read and written back around what it does, so that a file from a later version
-// is not cut down, and one odd value does not cost the child the album and the coins. Before a save replaces a
-// value that could not be read as it stood, the whole file as it was read is kept aside.
+// A JSON file of the player's records, by user id, read as far as it can be understood, so that one odd value does
+// not cost the child the album and the coins. What the app does not know, such as a later version's keys, is kept
+// as it was read and written back around what it knows. When reading leaves out or changes a value, the whole file
+// as it was read is kept aside before the first save, which writes what the app made of it.
 #pragma once
 
 #include <map>
@@ -13,11 +13,18 @@
 
 namespace lumka {
 
+/// A value of a records file that could not be read as it stood.
+struct ReadingNote {
+    Json::json_pointer at;
+    /// What it was read as; nothing when it was left out.
+    std::optional<Json> readAs;
+};
+
 /// Where a value lies in a records file, for the report of one that cannot be read as it stands.
 class RecordPath {
 public:
-    /// `noted` collects where each value lies that is reported.
-    RecordPath(std::string file, std::vector<Json::json_pointer>& noted) : file_(std::move(file)), noted_(&noted) {}
+    /// `notes` collects what is reported.
+    RecordPath(std::string file, std::vector<ReadingNote>& notes) : file_(std::move(file)), notes_(&notes) {}
 
     RecordPath operator/(const std::string& key) const;
     /// Reports that the value here is left out.
@@ -26,11 +33,9 @@ public:
     void readAs(const Json& stood, const Json& read) const;
 
 private:
-    void note(const std::string& what) const;
-
     std::string file_;
     Json::json_pointer at_;
-    std::vector<Json::json_pointer>* noted_;
+    std::vector<ReadingNote>* notes_;
 };
 
 /// How a value of a records file is understood: nothing when it cannot be, and then it is left out.
@@ -78,28 +83,28 @@ Json& objectMember(Json& object, const std::string& key);
 /// The user id that a key of the table spells, as a save spells it.
 std::optional<int> userIdOf(const std::string& key);
 
-/// The file's table as the app last read or wrote it, and what of it could not be read as it stood.
+/// The file's table as the app read it, and what of it could not be read as it stood.
 class RecordsTable {
 public:
     explicit RecordsTable(std::string name) : name_(std::move(name)) {}
 
     /// The file's table, or that of its backup when the file cannot be read at all, or an empty one.
     const Json& load();
-    /// Where reading the table has left out or changed a value.
-    std::vector<Json::json_pointer> noted;
+    /// What reading the table has left out or changed.
+    std::vector<ReadingNote> notes;
     const std::string& name() const { return name_; }
 
-    /// Writes `table`, first keeping the file as it was read when `table` would lose a noted value.
-    void save(const Json& table);
+    /// Writes `table`, where what reading left out is dropped and what it changed stands as it was read, unless a
+    /// record has replaced it. Before the first save after such a reading, the file as it was read is kept aside.
+    void save(Json table);
     /// As it was read.
     const Json& table() const { return table_; }
 
 private:
-    bool losesNotedValue(const Json& table) const;
-
     std::string name_;
     Json table_ = Json::object();
     std::string bytesRead_;
+    bool keptAside_ = false;
 };
 
 template <class Record>
@@ -116,8 +121,10 @@ public:
     std::map<int, Record> load() {
         asRead_.clear();
         for (const auto& [key, json] : table_.load().items()) {
-            const RecordPath path = RecordPath{table_.name(), table_.noted} / key;
-            if (const auto id = userIdOf(key); id && json.is_object()) {
+            const auto id = userIdOf(key);
+            if (!id) continue;
+            const RecordPath path = RecordPath{table_.name(), table_.notes} / key;
+            if (json.is_object()) {
                 asRead_[*id] = reader_(json, path);
             } else {
                 path.skip();
