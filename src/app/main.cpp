@@ -46,6 +46,10 @@ void run(const CommandLine& options) {
     const Host host = describeDesktop("lumka", options);
     if (options.listGames) return printGames(host);
     const FolderHold hold(host.directories.documents);
+    if (!hold.whyUnwritable().empty()) {
+        std::fprintf(stderr, "lumka: nothing can be saved in the data folder %s: %s\n",
+                     host.directories.documents.c_str(), hold.whyUnwritable().c_str());
+    }
     const auto edition = chosenEdition(options);
     const auto game = chosenGame(options, host);
 

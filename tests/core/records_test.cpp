@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,6 +72,22 @@ TEST_F(Records, AFileThatIsNotAJsonObjectWithoutABackupIsMovedAsideNeverOverAnEa
         EXPECT_EQ(document(name + ".damaged4"), damaged[3]);
         EXPECT_TRUE(table(name).contains("10"));
     }
+
+    // However many copies there are, there is room for one more, and a file spoiled the same way again adds none.
+    constexpr int kCopies = 1001;
+    for (int copy = 5; copy <= kCopies; ++copy)
+        sandbox.write("documents/users.json.damaged" + std::to_string(copy), std::to_string(copy));
+    const std::string spoiled = R"({"10": )";
+    for (int time = 0; time < 2; ++time) {
+        sandbox.write("documents/users.json", spoiled);
+        std::filesystem::remove(sandbox.path("documents/users.json.backup"));
+        boot();
+        gUsersManager->addCoinsToCurrentUser(100);
+        boot();
+        EXPECT_EQ(coinsEarned(), 100);
+    }
+    EXPECT_EQ(document("users.json.damaged" + std::to_string(kCopies + 1)), spoiled);
+    EXPECT_FALSE(document("users.json.damaged" + std::to_string(kCopies + 2)));
 }
 
 TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
@@ -84,6 +101,9 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
         std::string progress;
         int coins;
         int givenStickers = 0;
+        /// The number of the sticker that the next grant gives, when it is not the one after `givenStickers`; 0
+        /// when it gives none.
+        std::optional<int> nextSticker;
         /// Whether reading left out or changed a value, and said so.
         bool reports = false;
         /// Whether the first save keeps each file aside as it was read.
@@ -114,13 +134,18 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
                  EXPECT_EQ(progress().books["dawn"]["clock"], (GameEntry{true, 2}));
                  EXPECT_EQ(progress().books["dawn"]["pairs"], (GameEntry{false, 1}));
              }},
+        // What a later version adds is kept, even where it looks like a book or a game.
         {.users = user("\"250\"", R"(, "pet": {"name": "Tom"}, "avatarImage": "me.png")"),
          .progress =
-             R"({"10": {"lastPlayed": "dawn", "dawn": {"clock": {"completed": true, "level": 1, "stars": 3}}, "finishedGames": 1}})",
+             R"({"10": {"lastPlayed": "dawn", "settings": {"theme": "dark"}, "dawn": {"clock": {"completed": true,
+             "level": 1, "stars": 3}, "road": {"stars": 3}}, "finishedGames": 1}})",
          .coins = 250,
          .usersKept = {"/10/pet", "/10/avatarImage"},
-         .progressKept = {"/10/lastPlayed", "/10/dawn/clock/stars"},
-         .check = [] { EXPECT_EQ(progress().books.size(), 1); }},
+         .progressKept = {"/10/lastPlayed", "/10/settings", "/10/dawn/clock/stars", "/10/dawn/road"},
+         .check =
+             [] {
+                 EXPECT_EQ(progress().books, (decltype(progress().books){{"dawn", {{"clock", {true, 1}}}}}));
+             }},
         // Keys that are no user id are not the app's, and are kept; a record that cannot be read is left out.
         {.users =
              R"({"11": "odd", "10": {"coins": 40, "name": "user1"}, "12": {"coins": "many"}, "ten": {}, "010": {}})",
@@ -145,7 +170,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .reports = true,
          .usersAside = true,
          .progressAside = true,
-         .progressKept = {"/10/night"},
+         .progressKept = {"/10/night", "/10/dawn/road"},
          .check =
              [] {
                  EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::ToPlace);
@@ -170,22 +195,51 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .progress =
              R"({"10": {"givenStickers": "many", "stickers": {"sticker1": "PLACED", "sticker2": "TOWIN", "sticker3": "TOPLACE"}}})",
          .coins = 0,
-         .givenStickers = 3,
+         .nextSticker = 2,
          .reports = true,
          .usersAside = true,
          .progressAside = true},
-        // A grant takes a sticker that is stored as not won yet; one not granted does not count as given.
+        // A grant gives the first sticker after the last one given that the child has not won, so that no sticker
+        // stored out of turn makes the ones before it unwinnable.
         {.users = user("10"),
          .progress =
              R"({"10": {"givenStickers": 1, "stickers": {"sticker1": "PLACED", "sticker2": "TOWIN", "sticker5": "ToWin"}}})",
          .coins = 10,
          .givenStickers = 1},
         {.users = user("10"),
-         .progress = R"({"10": {"givenStickers": 1, "stickers": {"sticker4": "TOPLACE"}}})",
+         .progress =
+             R"({"10": {"givenStickers": 3, "stickers": {"sticker1": "PLACED", "sticker2": "PLACED", "sticker3": "TOPLACE",
+             "sticker4": "PLACED", "sticker50": "TOPLACE"}}})",
          .coins = 10,
-         .givenStickers = 4,
+         .givenStickers = 3,
+         .nextSticker = 5},
+        // A name that an old editor wrote costs only its odd byte.
+        {.users = user("250", ", \"name\": \"Jos\xe9\""),
+         .progress = R"({"10": {}})",
+         .coins = 250,
          .reports = true,
-         .progressAside = true},
+         .usersAside = true},
+        // Each value of a game entry that cannot be read is told of, and the rest of the entry kept.
+        {.users = user("10"),
+         .progress =
+             R"({"10": {"dawn": {"clock": {"completed": "no", "level": 2}, "moles": {"completed": 2, "stars": 1}}}})",
+         .coins = 10,
+         .reports = true,
+         .progressAside = true,
+         .progressKept = {"/10/dawn/moles/stars"},
+         .check =
+             [] {
+                 EXPECT_EQ(progress().books["dawn"], (std::map<std::string, GameEntry>{{"clock", {true, 2}}}));
+             }},
+        {.users = user("10"),
+         .progress = R"({"10": {"dawn": {"pairs": {"completed": true, "level": "high"}}}})",
+         .coins = 10,
+         .reports = true,
+         .progressAside = true,
+         .check =
+             [] {
+                 EXPECT_EQ(progress().books["dawn"], (std::map<std::string, GameEntry>{{"pairs", {true, 0}}}));
+             }},
     };
     const auto oneMore = [](int count) { return count == kMost ? count : count + 1; };
     const std::vector<std::string> names{"users.json", "usersdata.json"};
@@ -209,13 +263,14 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
         const auto granted = gProgressManager->giveSticker();
         gProgressManager->completeGame(kUserId, "day", "balloons", 1);
         expected.finishedGames = oneMore(expected.finishedGames);
-        expected.givenStickers = oneMore(expected.givenStickers);
-        if (expected.givenStickers <= ProgressManager::kStickerCount) {
-            const std::string next = "sticker" + std::to_string(expected.givenStickers);
-            EXPECT_EQ(granted, next);
-            expected.stickers[next] = StickerState::ToPlace;
+        const int next = sample.nextSticker.value_or(oneMore(sample.givenStickers));
+        if (next > 0 && next <= ProgressManager::kStickerCount) {
+            EXPECT_EQ(granted, "sticker" + std::to_string(next));
+            expected.stickers["sticker" + std::to_string(next)] = StickerState::ToPlace;
+            expected.givenStickers = next;
         } else {
             EXPECT_FALSE(granted);
+            expected.givenStickers = oneMore(expected.givenStickers);
         }
         expected.books["day"]["balloons"] = {true, 1};
         for (const auto& [name, original, aside] : {std::tuple{names[0], sample.users, sample.usersAside},
@@ -369,79 +424,220 @@ TEST_F(Records, TheOptionsFileKeepsWhatItDoesNotKnowAndABrokenOneWithoutABackupI
     EXPECT_EQ(document("options.cfg.damaged2"), broken[1]);
     EXPECT_EQ(document("options.cfg.damaged3"), broken[2]);
     EXPECT_TRUE(document("options.cfg")->ends_with("<text>true</text>\n</config>"));
+
+    // What reading drops is kept aside before a save, once, and only one copy is kept of the same file.
+    const std::vector<std::string> odd{"<config><language>zh Hans</language></config>",
+                                       "<config version=\"2\"><language>de</language></config>",
+                                       "<config><music>false</music><music>true</music></config>"};
+    for (const std::string& file : odd) {
+        SCOPED_TRACE(file);
+        for (const std::string copy : {".damaged", ".damaged2"})
+            std::filesystem::remove(sandbox.path("documents/options.cfg" + copy));
+        for (int time = 0; time < 2; ++time) {
+            sandbox.write("documents/options.cfg", file);
+            printed.clear();
+            boot();
+            EXPECT_TRUE(wasPrinted("options.cfg: ") && wasPrinted(" is left out"));
+            gConfig->setVoiceOn(false);
+            EXPECT_EQ(document("options.cfg.damaged"), file);
+            EXPECT_FALSE(document("options.cfg.damaged2"));
+        }
+        printed.clear();
+        boot();
+        EXPECT_TRUE(printed.empty()) << printed.front();
+    }
 }
 
-TEST_F(Records, AFileCutShortAfterAGoodStartIsReadFromItsBackup) {
-    sandbox.write("documents/users.json", R"({"10": {"name": "user1", "coins": 1234, "id": 10}})");
-    sandbox.write("documents/usersdata.json",
-                  R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})");
-    sandbox.write("documents/options.cfg", "<config><language>de</language><music>false</music></config>");
-    boot();
-    EXPECT_EQ(gProgressManager->giveSticker(), "sticker3");
-    gProgressManager->placeSticker("sticker2");
-    gUsersManager->addCoinsToCurrentUser(6);
-
+TEST_F(Records, ASpoiledOrVanishedFileComesBackFromItsBackupAndStaysBack) {
     const std::vector<std::string> names{"users.json", "usersdata.json", "options.cfg"};
-    for (const std::string& name : names) {
+    const auto cut = [](const std::string& name) {
         const std::string whole = *document(name);
-        sandbox.write("documents/" + name, whole.substr(0, whole.size() / 2));
+        files().write({name, Directory::Documents}, whole.substr(0, whole.size() / 2));
+    };
+    struct Spoiling {
+        std::string what;
+        std::function<void(const std::string& name)> spoil;
+    };
+    const std::vector<Spoiling> spoilings{
+        {"cut short", cut},
+        {"removed", [this](const std::string& name) { std::filesystem::remove(sandbox.path("documents/" + name)); }},
+    };
+    for (const Spoiling& spoiling : spoilings) {
+        SCOPED_TRACE(spoiling.what);
+        std::filesystem::remove_all(sandbox.path("documents"));
+        sandbox.write("documents/users.json", R"({"10": {"name": "user1", "coins": 1234, "id": 10}})");
+        sandbox.write("documents/usersdata.json",
+                      R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})");
+        sandbox.write("documents/options.cfg", "<config><language>de</language><music>false</music></config>");
+        boot();
+        EXPECT_EQ(gProgressManager->giveSticker(), "sticker3");
+        gProgressManager->placeSticker("sticker2");
+        gUsersManager->addCoinsToCurrentUser(6);
+
+        for (const std::string& name : names) spoiling.spoil(name);
+        printed.clear();
+        // This start only reads, and the one after it must find everything again.
+        boot();
+        for (const std::string& name : names) {
+            EXPECT_TRUE(wasPrinted(name + " is read from " + name + ".backup")) << name;
+            EXPECT_EQ(document(name + ".damaged").has_value(), spoiling.what == "cut short") << name;
+        }
+        printed.clear();
+        boot();
+        EXPECT_FALSE(wasPrinted(".backup")) << "the files were put back";
+        EXPECT_EQ(gUsersManager->getCurrentUserCoins(), 1240);
+        for (const auto& [id, state] : {std::pair{"sticker1", StickerState::Placed},
+                                        {"sticker2", StickerState::Placed},
+                                        {"sticker3", StickerState::ToPlace}})
+            EXPECT_EQ(gProgressManager->getStickerStatus(id), state) << id;
+        EXPECT_EQ(gConfig->getLanguage(), "de");
+        EXPECT_FALSE(gConfig->getMusicOn());
+        EXPECT_FALSE(gConfig->pIsFirst);
     }
-    printed.clear();
-    boot();
-    EXPECT_EQ(gUsersManager->getCurrentUserCoins(), 1240);
-    for (const auto& [id, state] : {std::pair{"sticker1", StickerState::Placed},
-                                    {"sticker2", StickerState::Placed},
-                                    {"sticker3", StickerState::ToPlace}})
-        EXPECT_EQ(gProgressManager->getStickerStatus(id), state) << id;
-    EXPECT_EQ(gConfig->getLanguage(), "de");
-    EXPECT_FALSE(gConfig->getMusicOn());
-    EXPECT_FALSE(gConfig->pIsFirst);
+
+    // With its backup spoiled too, a file starts afresh, and neither is lost.
+    std::map<std::string, std::string> spoiled;
     for (const std::string& name : names) {
-        EXPECT_TRUE(wasPrinted(name + " is read from " + name + ".backup")) << name;
+        cut(name);
+        cut(name + ".backup");
+        spoiled[name] = *document(name + ".backup");
+    }
+    boot();
+    EXPECT_TRUE(gConfig->pIsFirst);
+    EXPECT_EQ(gUsersManager->getCurrentUserCoins(), 3000);
+    gProgressManager->giveSticker();
+    boot();
+    for (const std::string& name : names) {
+        EXPECT_EQ(document(name + ".backup.damaged"), spoiled[name]) << name;
         EXPECT_TRUE(document(name + ".damaged")) << name;
     }
 }
 
-/// A second app on a data folder that a running one holds must touch nothing in it.
+/// What the app said, and its exit status; nothing when it was still running at the bound, and was stopped.
+struct AppRun {
+    std::string said;
+    std::optional<int> status;
+};
+
+/// Runs the app on the data folder, without a screen, as the user `uid` if one is given.
+AppRun runApp(const std::string& folder, Millis bound, std::optional<uid_t> uid = {}) {
+    std::array<int, 2> output{};
+    if (pipe(output.data()) != 0) return {"no pipe", 0};
+    const pid_t app = fork();
+    if (app == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::dup2(output[1], STDERR_FILENO);
+        ::close(output[0]);
+        if (uid && (::setgid(*uid) != 0 || ::setuid(*uid) != 0)) _exit(99);
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::execl(LUMKA_APP, LUMKA_APP, "--data-dir", folder.c_str(), nullptr);
+        _exit(98);
+    }
+    ::close(output[1]);
+    AppRun run;
+    const auto end = std::chrono::steady_clock::now() + bound;
+    for (pollfd waiting{output[0], POLLIN, 0};;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) break;
+        std::array<char, 256> chunk{};
+        const ssize_t read = ::read(output[0], chunk.data(), chunk.size());
+        if (read <= 0) break;
+        run.said.append(chunk.data(), static_cast<std::size_t>(read));
+    }
+    ::close(output[0]);
+    int status = 0;
+    while (::waitpid(app, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= end) {
+            ::kill(app, SIGKILL);
+            ::waitpid(app, &status, 0);
+            return run;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+/// A second app on a data folder that a running one holds must touch nothing in it, whatever stands in the folder.
 TEST(TwoApps, TheSecondOnOneDataFolderSaysSoAndTouchesNoFile) {
+    struct Case {
+        std::string what;
+        std::function<void(const std::string& folder)> prepare;
+    };
+    const std::vector<Case> cases{
+        {"nothing else", [](const std::string&) {}},
+        {"running.lock, a link to users.json",
+         [](const std::string& folder) { std::filesystem::create_symlink("users.json", folder + "/running.lock"); }},
+        {"running.lock, a folder",
+         [](const std::string& folder) { std::filesystem::create_directory(folder + "/running.lock"); }},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        const drive::Sandbox sandbox;
+        const std::string folder = sandbox.path("data");
+        sandbox.write("data/users.json", R"({"10": {"coins": 5}})");
+        sample.prepare(folder);
+        const auto listing = [&] {
+            std::vector<std::pair<std::string, std::filesystem::file_time_type>> files;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+                files.emplace_back(entry.path(), entry.symlink_status().type() == std::filesystem::file_type::symlink
+                                                     ? std::filesystem::file_time_type{}
+                                                     : entry.last_write_time());
+            std::ranges::sort(files);
+            return files;
+        };
+
+        std::array<int, 2> held{};
+        ASSERT_EQ(pipe(held.data()), 0);
+        const pid_t first = fork();
+        ASSERT_GE(first, 0);
+        if (first == 0) {
+            const engine::FolderHold hold(folder);
+            if (::write(held[1], "", 1) == 1) ::pause();
+            _exit(1);
+        }
+        ::close(held[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(held[0], &byte, 1), 1) << "the first app could not hold the folder";
+        ::close(held[0]);
+        // As the first app saves, it puts a new file in the place of the old one.
+        sandbox.write("data/users.json", R"({"10": {"coins": 6}})");
+        const auto before = listing();
+
+        const AppRun second = runApp(folder, 30s);
+        EXPECT_EQ(second.status, 1);
+        EXPECT_EQ(second.said, "lumka: the data folder " + folder + " is in use by another running copy of the app\n");
+        EXPECT_EQ(listing(), before);
+
+        // Killed, the first lets the folder go.
+        ::kill(first, SIGKILL);
+        ASSERT_EQ(waitpid(first, nullptr, 0), first);
+        EXPECT_NO_THROW(engine::FolderHold{folder});
+    }
+}
+
+TEST(TwoApps, AFolderThatCanBeReadButNotWrittenStillOpensTheApp) {
     const drive::Sandbox sandbox;
     const std::string folder = sandbox.path("data");
     sandbox.write("data/users.json", R"({"10": {"coins": 5}})");
-    const auto listing = [&] {
-        std::vector<std::pair<std::string, std::filesystem::file_time_type>> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            files.emplace_back(entry.path(), entry.last_write_time());
-        std::ranges::sort(files);
-        return files;
-    };
-
-    std::array<int, 2> held{};
-    ASSERT_EQ(pipe(held.data()), 0);
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0) {
-        const engine::FolderHold hold(folder);
-        if (::write(held[1], "", 1) == 1) ::pause();
-        _exit(1);
+    // Root may write anywhere, so the app runs as a user who may not.
+    std::optional<uid_t> user;
+    if (::geteuid() == 0) {
+        constexpr uid_t kNobody = 65534;
+        user = kNobody;
+        std::filesystem::permissions(sandbox.path(""),
+                                     std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+                                     std::filesystem::perm_options::add);
     }
-    char byte = 0;
-    ASSERT_EQ(::read(held[0], &byte, 1), 1);
-    const auto before = listing();
-
-    const std::string second = std::string{LUMKA_APP} + " --data-dir " + folder + " 2>&1";
-    FILE* output = ::popen(second.c_str(), "r");
-    ASSERT_TRUE(output);
-    std::string said;
-    for (std::array<char, 256> chunk{}; std::fgets(chunk.data(), chunk.size(), output);) said += chunk.data();
-    const int status = ::pclose(output);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
-    EXPECT_EQ(said, "lumka: the data folder " + folder + " is in use by another running copy of the app\n");
-    EXPECT_EQ(listing(), before);
-
-    // Killed, the first lets the folder go.
-    ::kill(first, SIGKILL);
-    ASSERT_EQ(waitpid(first, nullptr, 0), first);
-    EXPECT_NO_THROW(engine::FolderHold{folder});
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    const AppRun app = runApp(folder, 5s, user);
+    EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said;
+    EXPECT_EQ(app.said, "lumka: nothing can be saved in the data folder " + folder + ": Permission denied\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder}, {}), 1) << "only users.json is there";
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(Services, TheLanguageComesFromTheDeviceUnlessTheOptionsFileNamesAPlainCod
         boot();
         EXPECT_EQ(gConfig->getLanguage(), expected) << file;
         EXPECT_EQ(gConfig->pIsFirst, !file.starts_with("<config><"));
-        EXPECT_EQ(wasPrinted("options.cfg"), gConfig->pIsFirst) << "a file that is there but unusable is told of";
+        EXPECT_EQ(wasPrinted("options.cfg"), gConfig->pIsFirst || file == options("../../x"))
+            << "a file that is there but unusable, or a language that is left out, is told of";
     }
     gConfig->setMusicOn(false);
     EXPECT_EQ(files().read({"options.cfg", Directory::Documents}),

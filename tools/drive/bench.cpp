@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/navigation.h"
+#include "core/usersmanagement/usersmanager.h"
 
 namespace drive {
 namespace {
@@ -52,6 +53,28 @@ void measure(const Place& place) {
     requireNoBrokenFiles();
 }
 
+/// A users file of many small objects, such as a later version's lists would make, of about `bytes`.
+std::string manySmallObjects(std::size_t bytes) {
+    std::string text = R"({"10": {"name": "user1", "coins": 5, "list": [)";
+    while (text.size() < bytes) text += R"({"a": 1, "b": "x"}, )";
+    return text + "{}]}}";
+}
+
+/// The time to read ought to grow with the size of the file, no faster.
+void readRecords() {
+    AppSimulation app;
+    app.boot();
+    for (const std::size_t mebibytes : {2, 8}) {
+        files().write({"users.json", Directory::Documents}, manySmallObjects(mebibytes << 20));
+        lumka::UsersManager users;
+        users.load();
+        constexpr int kTries = 3;
+        Millis reading = Millis::max();
+        for (int i = 0; i < kTries; ++i) reading = std::min(reading, timeOf([&] { users.load(); }));
+        std::printf("reading a records file of %zu MiB: %.0f ms at best\n", mebibytes, reading.count());
+    }
+}
+
 void tour(const std::vector<Place>& places) {
     AppSimulation app;
     app.rendersFromBoot = true;
@@ -80,6 +103,7 @@ void bench(const std::string& filter) {
         stepAndDraw(app);
     });
     std::printf("launch to the first drawn frame: %.0f ms, %.0f MiB\n", launch.count(), mebibytes("VmHWM:"));
+    readRecords();
     const std::vector<Place> places = placesMatching(filter);
     tour(places);
     std::printf("\nin ms at 1280 x 800; steps at the 99th percentile\n%-32s %8s %8s %8s\n", "", "open", "step",

@@ -1,8 +1,8 @@
 #include "core/booksystem/config.h"
 
 #include "core/libs/xmlparser.h"
+#include "platform/base/diagnostics.h"
 #include "platform/device/device.h"
-#include "platform/storage/keptfile.h"
 
 namespace lumka {
 namespace {
@@ -10,12 +10,12 @@ namespace {
 const std::vector<std::string> kKnownOptions{"language", "music", "voice", "text"};
 
 /// The options of an options file; nothing when it cannot be read.
-Xml optionsIn(const std::string& text) {
+std::optional<Xml> optionsIn(const std::string& text) {
     try {
-        return xmlparser::ParseXmlText(text).child("config");
+        if (Xml options = xmlparser::ParseXmlText(text).child("config")) return options;
     } catch (const xmlparser::Error&) {
-        return {};
     }
+    return std::nullopt;
 }
 
 /// The code becomes part of file names.
@@ -35,7 +35,8 @@ Config::Config(const Edition& edition)
       pAnalyticsEnabled(edition.flags.analyticsEnabled),
       pDisableAds(edition.flags.disableAds),
       pBackButtonExits(edition.flags.backButtonExits),
-      pSettings(edition.settings) {}
+      pSettings(edition.settings),
+      file_({pFileName, Directory::Documents}) {}
 
 std::string Config::languageOfDevice() const {
     const DeviceFacts& facts = device().facts;
@@ -48,34 +49,47 @@ std::string Config::languageOfDevice() const {
 
 void Config::init() {
     pLanguage = languageOfDevice();
-    Xml options;
-    const auto text = readKept({pFileName, Directory::Documents}, [&](const std::string& text) {
-        options = optionsIn(text);
-        return static_cast<bool>(options);
-    });
-    if (!text) {
+    const auto options = file_.read<Xml>(optionsIn);
+    if (!options) {
         pIsFirst = true;
         return save();
     }
-    if (const std::string& language = options.child("language").value(); isPlainCode(language)) pLanguage = language;
-    for (const auto& [tag, on] : {std::pair{"music", &pMusicOn}, {"voice", &pVoiceOn}, {"text", &pTextOn}}) {
-        if (const Xml element = options.child(tag)) *on = element.value() == "true";
-    }
     unknownOptions_.clear();
-    for (const Xml& element : options.children()) {
-        if (std::ranges::count(kKnownOptions, element.name()) == 0)
+    for (const Xml& element : options->children()) {
+        if (std::ranges::count(kKnownOptions, element.name()) == 0) {
             unknownOptions_ += "  " + xmlparser::elementToString(element);
+        } else if (element != options->child(element.name()) || !element.properties().empty() ||
+                   !element.children().empty()) {
+            leaveOut(xmlparser::elementToString(element));
+        }
+    }
+    if (!options->properties().empty()) leaveOut("the attributes of <config>");
+    if (const std::string& language = options->child("language").value(); isPlainCode(language)) {
+        pLanguage = language;
+    } else if (!language.empty()) {
+        leaveOut("the language " + language);
+    }
+    for (const auto& [tag, on] : {std::pair{"music", &pMusicOn}, {"voice", &pVoiceOn}, {"text", &pTextOn}}) {
+        const Xml element = options->child(tag);
+        if (!element) continue;
+        *on = element.value() == "true";
+        if (element.value() != "true" && element.value() != "false")
+            leaveOut("<" + std::string{tag} + "> " + element.value());
     }
 }
 
-void Config::save() const {
+void Config::leaveOut(const std::string& what) {
+    print(pFileName + ": " + what + " is left out");
+    file_.readInPart();
+}
+
+void Config::save() {
     const auto line = [](const std::string& tag, const std::string& text) {
         return "  <" + tag + ">" + text + "</" + tag + ">\n";
     };
     const auto flag = [&](const std::string& tag, bool on) { return line(tag, on ? "true" : "false"); };
-    writeKept({pFileName, Directory::Documents}, "<?xml version=\"1.0\"?>\n<config>\n" + line("language", pLanguage) +
-                                                     flag("music", pMusicOn) + flag("voice", pVoiceOn) +
-                                                     flag("text", pTextOn) + unknownOptions_ + "</config>");
+    file_.write("<?xml version=\"1.0\"?>\n<config>\n" + line("language", pLanguage) + flag("music", pMusicOn) +
+                flag("voice", pVoiceOn) + flag("text", pTextOn) + unknownOptions_ + "</config>");
 }
 
 void Config::forceLanguage(const std::string& code) {

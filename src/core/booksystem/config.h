@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/edition.h"
+#include "platform/storage/keptfile.h"
 
 namespace lumka {
 
@@ -12,7 +13,7 @@ public:
     /// Chooses the language from the device, then lets the options file override it.
     void init();
     /// A save that fails is printed once, and the values stay in memory for the run.
-    void save() const;
+    void save();
 
     const bool pIsFree;
     const std::vector<std::string> pAvailableLanguages;
@@ -49,7 +50,10 @@ public:
     void setVoiceOn(bool on) { change(pVoiceOn, on); }
     void setTextOn(bool on) { change(pTextOn, on); }
     /// In the documents directory. Nothing is saved until the next change.
-    void setFileName(std::string name) { pFileName = std::move(name); }
+    void setFileName(std::string name) {
+        pFileName = std::move(name);
+        file_ = KeptFile{{pFileName, Directory::Documents}};
+    }
 
 private:
     template <class T>
@@ -58,6 +62,8 @@ private:
         save();
     }
     std::string languageOfDevice() const;
+    /// Says that reading drops what the file holds, which is then kept aside before the next save.
+    void leaveOut(const std::string& what);
 
     std::string pLanguage;
     std::optional<std::string> pTextLanguage;
@@ -69,6 +75,7 @@ private:
     /// The elements of the options file that this version does not know, written back as they were read, so
     /// that a later version's file is not cut down.
     std::string unknownOptions_;
+    KeptFile file_;
 };
 
 inline Config* gConfig = nullptr;

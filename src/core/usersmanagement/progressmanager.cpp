@@ -10,6 +10,8 @@ namespace {
 constexpr const char* kFileName = "usersdata.json";
 /// In the order of `StickerState`.
 const std::vector<std::string> kStateNames{"TOWIN", "TOPLACE", "PLACED"};
+/// What else a progress record holds is another version's, and is kept as it was read.
+const std::vector<std::string> kBookIds{"dawn", "day", "sunset", "night"};
 
 std::string stickerId(int number) { return "sticker" + std::to_string(number); }
 
@@ -23,40 +25,32 @@ std::optional<StickerState> stateOf(const Json& json, const RecordPath& path) {
     return StickerState::ToPlace;
 }
 
-/// An entry must hold a completion or a level that can be read; a level that is not there reads as 0.
+/// A game entry, from what can be read of its completion and level. One that holds neither is not this app's, and
+/// is left alone, as is whatever else an entry holds.
 std::optional<GameEntry> entryOf(const Json& json, const RecordPath& path) {
-    if (!json.is_object()) return std::nullopt;
-    const auto completed = flagOf(memberOf(json, "completed"), path / "completed");
-    const auto level = countOf(memberOf(json, "level"), path / "level");
+    if (!json.is_object()) {
+        path.skip();
+        return std::nullopt;
+    }
+    std::optional<bool> completed;
+    std::optional<int> level;
+    if (json.contains("completed")) completed = understood(json.at("completed"), flagOf, path / "completed");
+    if (json.contains("level")) level = understood(json.at("level"), countOf, path / "level");
     if (!completed && !level) return std::nullopt;
     return GameEntry{completed.value_or(GameEntry{}.completed), level.value_or(0)};
-}
-
-/// The number of the highest sticker that has been granted.
-int highestGranted(const std::map<std::string, StickerState>& stickers) {
-    int highest = 0;
-    for (int number = 1; number <= ProgressManager::kStickerCount; ++number) {
-        const auto found = stickers.find(stickerId(number));
-        if (found != stickers.end() && found->second != StickerState::ToWin) highest = number;
-    }
-    return highest;
 }
 
 ProgressRecord readProgress(const Json& json, const RecordPath& path) {
     ProgressRecord record;
     readMember(json, "finishedGames", record.finishedGames, countOf, path);
     readMember(json, "givenStickers", record.givenStickers, countOf, path);
-    for (const auto& [key, value] : json.items()) {
-        if (key == "stickers") {
-            readEntries(value, record.stickers, stateOf, path / key);
-        } else if (value.is_object() && key != "finishedGames" && key != "givenStickers") {
-            readEntries(value, record.books[key], entryOf, path / key);
+    if (json.contains("stickers")) readEntries(json["stickers"], record.stickers, stateOf, path / "stickers");
+    for (const std::string& book : kBookIds) {
+        const Json& games = memberOf(json, book);
+        if (!games.is_object()) continue;
+        for (const auto& [game, entry] : games.items()) {
+            if (auto read = entryOf(entry, path / book / game)) record.books[book][game] = *read;
         }
-    }
-    // Else the next grants would give stickers that the child already has.
-    if (const int highest = highestGranted(record.stickers); record.givenStickers < highest) {
-        if (json.contains("givenStickers")) (path / "givenStickers").readAs(json["givenStickers"], highest);
-        record.givenStickers = highest;
     }
     return record;
 }
@@ -107,15 +101,20 @@ void ProgressManager::completeGame(int userId, const std::string& bookId, const 
 
 std::optional<std::string> ProgressManager::giveSticker() {
     ProgressRecord& record = pData[pCurrentUser.id];
+    // The first after the last one given that the child has not won: stickers stored out of turn are skipped,
+    // not given twice.
+    for (int number = record.givenStickers; number < kStickerCount;) {
+        const std::string id = stickerId(++number);
+        if (const auto stored = record.stickers.find(id);
+            stored != record.stickers.end() && stored->second != StickerState::ToWin)
+            continue;
+        record.givenStickers = number;
+        record.stickers[id] = StickerState::ToPlace;
+        save();
+        return id;
+    }
     countUp(record.givenStickers);
-    if (record.givenStickers > kStickerCount) return std::nullopt;
-    const std::string id = stickerId(record.givenStickers);
-    // One stored as not won yet is granted too, or the overlay would show a sticker that the album never gets.
-    if (StickerState& state = record.stickers.try_emplace(id, StickerState::ToPlace).first->second;
-        state == StickerState::ToWin)
-        state = StickerState::ToPlace;
-    save();
-    return id;
+    return std::nullopt;
 }
 
 StickerState ProgressManager::getStickerStatus(const std::string& id) const {

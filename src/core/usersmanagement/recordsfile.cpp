@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "platform/base/diagnostics.h"
-#include "platform/storage/files.h"
-#include "platform/storage/keptfile.h"
+#include "platform/text/unicode.h"
 
 namespace lumka {
 namespace {
@@ -17,9 +16,18 @@ Json unquoted(const Json& value) {
     return inside.is_number() || inside.is_boolean() ? inside : value;
 }
 
-std::optional<Json> parsedObject(const std::string& text) {
+struct ParsedFile {
+    Json table;
+    /// Whether a byte that is no UTF-8 had to be read as the replacement mark.
+    bool repaired = false;
+};
+
+/// A byte that is no UTF-8, such as an old editor writes for an accented name, costs only its text.
+std::optional<ParsedFile> parsedObject(const std::string& bytes) {
+    std::string text = toValidUtf8(bytes);
     auto table = parseTable(text);
-    return table && table->is_object() ? table : std::nullopt;
+    if (!table || !table->is_object()) return std::nullopt;
+    return ParsedFile{std::move(*table), text != bytes};
 }
 
 }  // namespace
@@ -76,24 +84,21 @@ std::optional<int> userIdOf(const std::string& key) {
 }
 
 const Json& RecordsTable::load() {
-    std::optional<Json> parsed;
-    const auto bytes = readKept({name_, Directory::Documents}, [&](const std::string& text) {
-        parsed = parsedObject(text);
-        return parsed.has_value();
-    });
-    bytesRead_ = bytes.value_or("");
-    table_ = bytes ? std::move(*parsed) : Json::object();
+    auto parsed = file_.read<ParsedFile>(parsedObject);
+    table_ = parsed ? std::move(parsed->table) : Json::object();
     notes.clear();
-    keptAside_ = false;
+    if (parsed && parsed->repaired) {
+        print(name() + ": a byte that is no UTF-8 is read as U+FFFD, the replacement mark");
+        file_.readInPart();
+    }
     return table_;
 }
 
+void RecordsTable::readingDone() {
+    if (!notes.empty()) file_.readInPart();
+}
+
 void RecordsTable::save(Json table) {
-    const Path file{name_, Directory::Documents};
-    if (!notes.empty() && !keptAside_) {
-        if (!files().keepAside(file, bytesRead_)) return;
-        keptAside_ = true;
-    }
     for (const auto& [at, readAs] : notes) {
         if (!table_.contains(at) || !table.contains(at) || table.at(at) != table_.at(at)) continue;
         if (readAs) {
@@ -102,7 +107,7 @@ void RecordsTable::save(Json table) {
             table.at(at.parent_pointer()).erase(at.back());
         }
     }
-    writeKept(file, tableText(table));
+    file_.write(tableText(table));
 }
 
 }  // namespace lumka

@@ -10,6 +10,7 @@
 
 #include "core/namespace.h"
 #include "platform/storage/jsonstore.h"
+#include "platform/storage/keptfile.h"
 
 namespace lumka {
 
@@ -86,13 +87,15 @@ std::optional<int> userIdOf(const std::string& key);
 /// The file's table as the app read it, and what of it could not be read as it stood.
 class RecordsTable {
 public:
-    explicit RecordsTable(std::string name) : name_(std::move(name)) {}
+    explicit RecordsTable(std::string name) : file_({std::move(name), Directory::Documents}) {}
 
     /// The file's table, or that of its backup when the file cannot be read at all, or an empty one.
     const Json& load();
     /// What reading the table has left out or changed.
     std::vector<ReadingNote> notes;
-    const std::string& name() const { return name_; }
+    /// Once the records have been read from the table, so that the file is kept aside if need be.
+    void readingDone();
+    const std::string& name() const { return file_.path().name; }
 
     /// Writes `table`, where what reading left out is dropped and what it changed stands as it was read, unless a
     /// record has replaced it. Before the first save after such a reading, the file as it was read is kept aside.
@@ -101,10 +104,8 @@ public:
     const Json& table() const { return table_; }
 
 private:
-    std::string name_;
+    KeptFile file_;
     Json table_ = Json::object();
-    std::string bytesRead_;
-    bool keptAside_ = false;
 };
 
 template <class Record>
@@ -130,6 +131,7 @@ public:
                 path.skip();
             }
         }
+        table_.readingDone();
         return asRead_;
     }
 

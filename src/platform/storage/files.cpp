@@ -26,9 +26,6 @@ bool printFailure(const Path& path) {
     return false;
 }
 
-/// Enough for a file that is damaged at every start for years.
-constexpr int kMostCopiesAside = 1000;
-
 }  // namespace
 
 std::optional<std::string> Files::locate(const Path& path) const {
@@ -81,26 +78,25 @@ bool Files::rename(const Path& from, const Path& to) const {
     return (source && target && std::rename(source->c_str(), target->c_str()) == 0) || printFailure(from);
 }
 
-std::optional<Path> Files::freeCopyName(const Path& path) const {
-    for (int copy = 1; copy <= kMostCopiesAside; ++copy) {
+Path Files::copyNameFor(const Path& path, const std::optional<std::string_view>& bytes) const {
+    for (int copy = 1;; ++copy) {
         Path aside{path.name + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), path.directory};
-        if (!exists(aside)) return aside;
+        if (!exists(aside) || (bytes && read(aside) == bytes)) return aside;
     }
-    print(path.name + ": every name for a copy aside is taken");
-    return std::nullopt;
 }
 
 std::optional<Path> Files::moveAside(const Path& path) const {
-    auto aside = freeCopyName(path);
-    if (!aside || !rename(path, *aside)) return std::nullopt;
-    print(path.name + " cannot be used and was moved aside as " + aside->name);
+    // Moved onto a copy of the same bytes, it leaves that copy as it was.
+    Path aside = copyNameFor(path, read(path));
+    if (!rename(path, aside)) return std::nullopt;
+    print(path.name + " cannot be used and was moved aside as " + aside.name);
     return aside;
 }
 
 std::optional<Path> Files::keepAside(const Path& path, std::string_view bytes) const {
-    auto aside = freeCopyName(path);
-    if (!aside || !write(*aside, bytes)) return std::nullopt;
-    print(path.name + " is kept as it was read in " + aside->name);
+    Path aside = copyNameFor(path, bytes);
+    if (!exists(aside) && !write(aside, bytes)) return std::nullopt;
+    print(path.name + " is kept as it was read in " + aside.name);
     return aside;
 }
 

@@ -35,16 +35,17 @@ public:
     bool write(const Path& path, std::string_view bytes) const;
     bool rename(const Path& from, const Path& to) const;
     /// For a file that cannot be used: renames it to the first of NAME.damaged, NAME.damaged2, ... that is not
-    /// taken, says so, and gives that name.
+    /// taken, or onto the copy that holds the same bytes already, says so, and gives that name.
     std::optional<Path> moveAside(const Path& path) const;
     /// As `moveAside`, for bytes that were read from the file and are about to be replaced: they are written to
-    /// the first free copy's name, and the file stays.
+    /// the first free copy's name, unless a copy holds them already, and the file stays.
     std::optional<Path> keepAside(const Path& path, std::string_view bytes) const;
 
 private:
     std::optional<std::string> locateWritable(const Path& path) const;
-    /// The first of NAME.damaged, NAME.damaged2, ... that is not taken.
-    std::optional<Path> freeCopyName(const Path& path) const;
+    /// The copy of the file that holds `bytes`, else the first of NAME.damaged, NAME.damaged2, ... that is not
+    /// taken.
+    Path copyNameFor(const Path& path, const std::optional<std::string_view>& bytes) const;
 
     Directories directories_;
     /// The keys of the files whose last write failed.

@@ -1,5 +1,6 @@
 // Keeps a second app from using a data folder that a running one uses, so that neither saves over the other's
-// records. The hold ends with the process that has it, however that ends.
+// records. The hold is on the folder itself, so no file in it can fool or stop it, and it ends with the process
+// that has it, however that ends.
 #pragma once
 
 #include <stdexcept>
@@ -14,14 +15,18 @@ public:
     };
 
     /// Makes the folder if it is missing. Throws `Taken`, changing nothing in the folder, while another process
-    /// holds it.
+    /// holds it, or when it cannot be opened at all.
     explicit FolderHold(const std::string& folder);
     ~FolderHold();
     FolderHold(const FolderHold&) = delete;
     FolderHold& operator=(const FolderHold&) = delete;
 
+    /// Why nothing can be saved in the folder; empty when files can be made there.
+    const std::string& whyUnwritable() const { return whyUnwritable_; }
+
 private:
     int descriptor_;
+    std::string whyUnwritable_;
 };
 
 }  // namespace engine

@@ -6,13 +6,33 @@
 namespace engine {
 namespace {
 
-/// Copying and writing a table recurse, so its depth must be bounded.
+/// Whether no value lies more than `deepest` arrays and objects deep. Only brackets outside texts count, and a
+/// text that is not JSON is left to the parser.
+bool nestsAtMost(std::string_view text, int deepest) {
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            inText = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+/// Copying and writing a table recurse, so its depth must be bounded. It is counted beforehand: stopping the
+/// parser at a depth takes its slow path, whose time grows with the square of the file.
 Json parse(const std::string& text) {
-    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-        constexpr int kDeepest = 64;
-        if (depth > kDeepest) throw std::runtime_error("nested too deeply");
-        return true;
-    });
+    constexpr int kDeepest = 64;
+    if (!nestsAtMost(text, kDeepest)) throw std::runtime_error("nested too deeply");
+    return Json::parse(text);
 }
 
 }  // namespace

@@ -9,15 +9,20 @@ namespace {
 
 constexpr utf8proc_int32_t kReplacementMark = 0xfffd;
 
+/// Hands `convert` each character and the bytes that spell it, the replacement mark for a byte that belongs to
+/// no valid character.
 template <class Convert>
 std::string mapCharacters(std::string_view text, Convert convert) {
     std::string result;
+    result.reserve(text.size());
     while (!text.empty()) {
         utf8proc_int32_t character = 0;
         const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                              static_cast<utf8proc_ssize_t>(text.size()), &character);
-        result += convert(length > 0 && character != 0 ? character : kReplacementMark);
-        text.remove_prefix(length > 0 ? static_cast<std::size_t>(length) : 1);
+        const bool valid = length > 0 && character != 0;
+        const std::size_t taken = valid ? static_cast<std::size_t>(length) : 1;
+        convert(result, valid ? character : kReplacementMark, valid ? text.substr(0, taken) : std::string_view{});
+        text.remove_prefix(taken);
     }
     return result;
 }
@@ -32,12 +37,18 @@ std::string encodeUtf8(char32_t codePoint) {
 }
 
 std::string toValidUtf8(std::string_view text) {
-    return mapCharacters(text, [](utf8proc_int32_t character) { return encodeUtf8(static_cast<char32_t>(character)); });
+    return mapCharacters(text, [](std::string& into, utf8proc_int32_t character, std::string_view spelled) {
+        if (spelled.empty()) {
+            into += encodeUtf8(static_cast<char32_t>(character));
+        } else {
+            into += spelled;
+        }
+    });
 }
 
 std::string toUpperCase(std::string_view text) {
-    return mapCharacters(text, [](utf8proc_int32_t character) {
-        return character == U'ß' ? "SS" : encodeUtf8(static_cast<char32_t>(utf8proc_toupper(character)));
+    return mapCharacters(text, [](std::string& into, utf8proc_int32_t character, std::string_view) {
+        into += character == U'ß' ? "SS" : encodeUtf8(static_cast<char32_t>(utf8proc_toupper(character)));
     });
 }
 
