@@ -15,18 +15,22 @@ const ClassifyGame::Slot* ClassifyPlayer::aimOf(const ClassifyGame& game, bool r
     return slot == game.pSlots.end() ? nullptr : &*slot;
 }
 
+bool ClassifyPlayer::dropTopCard(AppSimulation& app, const ClassifyGame& game, Vec2 at) {
+    const auto top = std::ranges::find(game.pZIndex, nullptr, &Card::pPosition);
+    if (top == game.pZIndex.end()) return false;
+    app.drag(AppSimulation::centreOf(*top->image), game.pGameGroup->localToContent(at));
+    return true;
+}
+
 bool ClassifyPlayer::move(AppSimulation& app, bool rightly) {
     const auto game = awaiting<ClassifyGame>();
     if (!game || game->pZIndex.empty()) return false;
-    const auto top = std::ranges::find(game->pZIndex, nullptr, &Card::pPosition);
-    if (top == game->pZIndex.end()) {
+    if (std::ranges::count(game->pZIndex, nullptr, &Card::pPosition) == 0) {
         app.tap(*game->pCheckButton->pDisplayGroup);
         return true;
     }
     const ClassifyGame::Slot* slot = aimOf(*game, rightly);
-    if (!slot) return false;
-    app.drag(AppSimulation::centreOf(*top->image), game->pGameGroup->localToContent(slot->position));
-    return true;
+    return slot && dropTopCard(app, *game, slot->position);
 }
 
 }  // namespace drive

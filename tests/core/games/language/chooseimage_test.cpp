@@ -35,6 +35,10 @@ TEST_F(ChooseImageTest, AsksNewWordsInChangingPlacesAndPlaysAgain) {
             EXPECT_TRUE(words.insert(game->pText->text()).second);
             places.insert(game->pObjects.front()->x);
             ASSERT_TRUE(drive::ChooseImagePlayer().move(*this, true));
+            const int spoken = timesPlayed("word_");
+            tap(*game->pText->pDisplayGroup);
+            EXPECT_EQ(timesPlayed("word_"), spoken)
+                << "the word, tapped once its round is won, is spoken over the praise";
         }
         EXPECT_EQ(awaitGameOver(), 0);
         playAgain();

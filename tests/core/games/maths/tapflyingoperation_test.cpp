@@ -33,6 +33,7 @@ TEST_F(TapFlyingOperationTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     wait(6s);
     const Bee first = game()->pFlyingObjects.front();
     EXPECT_NEAR(distance(game()->pInstructions->position(), first->position() + Vec2{0, 50}), 0, 0.1);
+    EXPECT_EQ(first->pText->text(), game()->pSolution) << "the hand shows a bee that carries a wrong number";
     snap("flyingsums-hint");
 
     const Bee wrong = awaitBee(false);

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
 
+#include <limits>
 #include <set>
 
 #include "core/libs/instructions/drag.h"
@@ -30,11 +31,16 @@ protected:
         }
     }
 
-    /// The list that was shown last has a row for each entry, in order, with its quantity after two blanks.
+    /// The list that was shown last has a row for each entry, in order and each below the one before, with its
+    /// quantity after two blanks.
     static void expectListShown() {
         std::vector<std::string> rows, wanted;
+        float bottomOfRowAbove = -std::numeric_limits<float>::infinity();
         for (const Ref<Text>& text : findAll<Text>(*game()->pGameGroup)) {
-            if (text->text().starts_with("x  ")) rows.push_back(text->text());
+            if (!text->text().starts_with("x  ")) continue;
+            rows.push_back(text->text());
+            EXPECT_GE(text->contentBounds().yMin, bottomOfRowAbove) << "the list's rows overlap";
+            bottomOfRowAbove = text->contentBounds().yMax;
         }
         for (const ShoppingEntry& entry : game()->pSolution) wanted.push_back("x  " + std::to_string(entry.pNumber));
         EXPECT_EQ(rows, wanted);

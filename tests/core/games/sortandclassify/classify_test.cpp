@@ -12,16 +12,23 @@ protected:
     using Card = ClassifyGame::Card;
     static Ref<ClassifyGame> game() { return current<ClassifyGame>(); }
     static auto cardsOnThePile() { return std::ranges::count(game()->pZIndex, nullptr, &Card::pPosition); }
+    /// Whether that card is what a finger on the middle of the slot would touch: there, unhidden and uncovered.
+    static bool showsIn(const Card& card, const ClassifyGame::Slot& slot) {
+        return stage().nodesAt(game()->pGameGroup->localToContent(slot.position)).front() == card.image;
+    }
 
-    /// Drags the top card to a free slot of its own column, or of another, and expects it to settle in that slot.
-    void placeTopCard(bool right) {
+    /// Drags the top card to a free slot of its own column, or of another, lets it go `offSlot` from the slot's
+    /// middle, and expects it to settle in that slot.
+    void placeTopCard(bool right, Vec2 offSlot = {}) {
         const Card& top = *std::ranges::find(game()->pZIndex, nullptr, &Card::pPosition);
         const ClassifyGame::Slot* slot = drive::ClassifyPlayer::aimOf(*game(), right);
         ASSERT_TRUE(slot);
-        ASSERT_TRUE(drive::ClassifyPlayer().move(*this, right));
+        ASSERT_TRUE(drive::ClassifyPlayer::dropTopCard(*this, *game(), slot->position + offSlot));
         wait(200ms);
-        ASSERT_EQ(top.pPosition, slot);
+        ASSERT_EQ(top.pPosition, slot) << "a card let go " << distance(offSlot, {}) << " units from a free slot's "
+                                       << "middle does not settle in it";
         EXPECT_EQ(top.image->position(), slot->position);
+        EXPECT_TRUE(showsIn(top, *slot)) << "a card that settles in a slot cannot be seen there";
         EXPECT_EQ(slot->pGroupId == top.pGroupId, right);
     }
 
@@ -37,6 +44,10 @@ TEST_F(ClassifyTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     placeTopCard(true);
     placeTopCard(false);
     EXPECT_FALSE(game()->pInstructions);
+    const Card& placed = *std::ranges::find_if(game()->pZIndex, &Card::pPosition);
+    ASSERT_TRUE(drive::ClassifyPlayer::dropTopCard(*this, *game(), placed.pPosition->position));
+    wait(500ms);
+    EXPECT_TRUE(showsIn(placed, *placed.pPosition)) << "a card let go on a taken slot covers the card in it";
     check();
     EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
     EXPECT_EQ(cardsOnThePile(), 5) << "only the misplaced card goes back";
@@ -52,7 +63,8 @@ TEST_F(ClassifyTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     playAgain();
     pressPlay();
     EXPECT_EQ(cardsOnThePile(), 6);
-    placeTopCard(true);
+    // In reach of that slot, and nearer to it than to any other.
+    placeTopCard(true, {0, -250});
     leaveToBoard();
 }
 
