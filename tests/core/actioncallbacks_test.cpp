@@ -42,13 +42,15 @@ constexpr std::string_view kScene = R"x(<scene type="bookscene">
 
 class ActionCallbacks : public AppTest {
 protected:
-    /// A callback, what it is given, what is made ready before it runs, and what it brings about.
+    /// A callback, what it is given, what is made ready before it runs, what it brings about, and what a child
+    /// would notice when it does not, where the callback's name does not say it.
     struct Row {
         std::string callback;
         std::string ids;
         std::string params;
         std::function<void()> prepare;
         std::function<bool()> done;
+        std::string otherwise;
     };
 
     /// Opens scene "one", whose trigger runs each row's callback on the event named after it.
@@ -89,6 +91,13 @@ protected:
         return !sound ? "" : (audio().isPlaying(channel) ? "" : "paused ") + sound->name;
     }
     bool heard(std::string_view part) const { return timesPlayed(part) > 0; }
+    /// Whether the sound on the channel still plays once as long again as it lasts has passed.
+    bool outlasts(int channel) {
+        const SoundPtr sound = audio().soundOn(channel);
+        if (!sound) return false;
+        wait(sound->duration);
+        return audio().soundOn(channel) == sound;
+    }
     bool standsStill(const Node& node) {
         const float y = node.y;
         wait(500ms);
@@ -104,6 +113,9 @@ TEST_F(ActionCallbacks, EachRunsByItsNameAndDoesWhatItSays) {
     const auto playing = [&](int channel, const std::string& file) { return [=] { return on(channel) == file; }; };
     const auto paused = [&](int channel, const std::string& file) { return playing(channel, "paused " + file); };
     const auto silent = [](int channel) { return [=] { return !audio().isActive(channel); }; };
+    const auto startedOnce = [&](int channel, const std::string& file) {
+        return [=, this] { return on(channel) == file && timesPlayed(file) == 1; };
+    };
     const auto music = [] { gSoundManager->playMusic("maintheme"); };
     const auto ambience = [] { gSoundManager->playAmbience("long"); };
     const auto voice = [] { gSoundManager->playVoiceOff("long"); };
@@ -134,7 +146,9 @@ TEST_F(ActionCallbacks, EachRunsByItsNameAndDoesWhatItSays) {
         {"resetText", "bar", "", [] { bar().update(); }, [] { return bar().level() < 0.01f; }},
         {"reset", "bar", "", [] { bar().update(); }, [] { return bar().level() < 0.01f; }},
         {"update", "bar", "", [] { bar().reset(); }, [] { return bar().pDesiredScale == 3.f / 5; }},
-        {"playMusic", "", "maintheme", [] { gSoundManager->stopMusic(); }, playing(S::kMusicChannel, menu)},
+        {"playMusic", "", "maintheme", [] { gSoundManager->stopMusic(); },
+         [&] { return on(S::kMusicChannel) == menu && outlasts(S::kMusicChannel); },
+         "the music stops after playing once"},
         {"stopMusic", "", "", music, silent(S::kMusicChannel)},
         {"pauseMusic", "", "", music, paused(S::kMusicChannel, menu)},
         {"resumeMusic", "", "", [&] { music(), gSoundManager->pauseMusic(); }, playing(S::kMusicChannel, menu)},
@@ -143,7 +157,8 @@ TEST_F(ActionCallbacks, EachRunsByItsNameAndDoesWhatItSays) {
         {"pauseAmbience", "", "", ambience, paused(S::kAmbienceChannel, menu)},
         {"resumeAmbience", "", "", [&] { ambience(), gSoundManager->pauseAmbience(); },
          playing(S::kAmbienceChannel, menu)},
-        {"playFX", "", "a|true|1", {}, playing(S::kFXChannel, tap)},
+        // Two ids run it twice: the second time the effect is playing, and goes on undisturbed.
+        {"playFX", "x|x", "a|true|1", {}, startedOnce(S::kFXChannel, tap), "the effect restarts at every stroke"},
         {"stopFX", "", "", [] { gSoundManager->playFX("a", kForever, true); }, silent(S::kFXChannel)},
         {"playVoiceOff", "", "long", {}, playing(S::kVoiceOffChannel, menu)},
         {"playVoiceOffSequence", "", "a|b", {}, inTurn},
@@ -154,16 +169,15 @@ TEST_F(ActionCallbacks, EachRunsByItsNameAndDoesWhatItSays) {
         {"stopEmitter", "sparks", "", {}, [] { return sparks().state() == Emitter::State::Stopped; }},
         {"startEmitter", "sparks", "", {}, [] { return sparks().state() == Emitter::State::Playing; }},
         {"pauseEmitter", "sparks", "", {}, [] { return sparks().state() == Emitter::State::Paused; }},
-        {"setAnimation", "fox", "ok|false", [] { fox().setAnimation(0, "idle", true); },
-         [] { return fox().getCurrentAnimation() == "ok"; }},
-        // Only once "ok" has run its course.
-        {"addAnimation", "fox", "wrong|true|0",
+        {"setAnimation", "fox", "ok|true", [&] { fox().setAnimation(0, "idle", true), okRuns = 0; },
          [&] {
-             fox().setAnimation(0, "ok", false);
-             fox().spine.connect(scene(), [&](const AnimationNotice& notice) {
-                 okRuns += notice.phase == AnimationPhase::Complete && notice.animationName == "ok";
-             });
+             if (fox().getCurrentAnimation() != "ok") return false;
+             wait(*fox().getAnimationDuration("ok"));
+             return okRuns > 1;
          },
+         "Lumka's \"ok\" stops after one go"},
+        // Only once "ok" has run its course.
+        {"addAnimation", "fox", "wrong|true|0", [&] { fox().setAnimation(0, "ok", false), okRuns = 0; },
          [&] { return okRuns == 1 && fox().getCurrentAnimation() == "wrong"; }},
         {"startGame", "game", "",
          [&] {
@@ -178,7 +192,10 @@ TEST_F(ActionCallbacks, EachRunsByItsNameAndDoesWhatItSays) {
          [] { return scenes().sceneName() == scenename::kActivities; }},
     };
     open(rows);
-    for (const auto& [callback, ids, params, prepare, done] : rows) {
+    fox().spine.connect(scene(), [&](const AnimationNotice& notice) {
+        okRuns += notice.phase == AnimationPhase::Complete && notice.animationName == "ok";
+    });
+    for (const auto& [callback, ids, params, prepare, done, otherwise] : rows) {
         played.clear();
         if (prepare) prepare();
         wait(1s);
@@ -186,7 +203,7 @@ TEST_F(ActionCallbacks, EachRunsByItsNameAndDoesWhatItSays) {
         played.clear();
         fire(callback);
         wait(2s);
-        EXPECT_TRUE(done()) << callback;
+        EXPECT_TRUE(done()) << callback << (otherwise.empty() ? "" : ": " + otherwise);
     }
 }
 

@@ -279,19 +279,26 @@ TEST_F(Services, StartUpThrowsAwayTheFirstTwoNumbersOfTheHostsSeed) {
     }
 }
 
-TEST_F(Services, AFirstStartAsShippedPrintsNothing) {
+TEST_F(Services, AStartAsShippedPrintsNothingNotEvenOnASpoiledOptionsFile) {
     const auto storeEdition = [] {
         return Edition::parse(*engine::disk::read(std::string{LUMKA_EDITIONS_DIR} + "/android.json"));
     };
     const std::vector<std::pair<std::string, std::function<Edition()>>> editions{{"free", Edition::shipped},
                                                                                  {"store", storeEdition}};
     for (const auto& [name, edition] : editions) {
-        host.directories.documents = sandbox.path("first-start-" + name);
-        printed.clear();
-        boot([&](Edition& booted) { booted = edition(); });
-        wait(5s);
-        EXPECT_EQ(printed, std::vector<std::string>{}) << name;
+        const std::string folder = "first-start-" + name;
+        host.directories.documents = sandbox.path(folder);
+        const auto start = [&](const std::string& on) {
+            printed.clear();
+            boot([&](Edition& booted) { booted = edition(); });
+            wait(5s);
+            EXPECT_EQ(printed, std::vector<std::string>{}) << "the " << name << " edition prints on " << on;
+        };
+        start("its first start");
         EXPECT_TRUE(files().exists({"options.cfg", Directory::Documents})) << name;
+        sandbox.write(folder + "/options.cfg", "not a config");
+        std::filesystem::remove(sandbox.path(folder + "/options.cfg.backup"));
+        start("a spoiled options file");
     }
 }
 
