@@ -1,4 +1,6 @@
+#include <linux/capability.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -519,8 +521,9 @@ struct AppRun {
     std::optional<int> status;
 };
 
-/// Runs the app on the data folder, without a screen, as the user `uid` if one is given.
-AppRun runApp(const std::string& folder, Millis bound, std::optional<uid_t> uid = {}) {
+/// Runs the app on the data folder, without a screen. With `keepingToPermissions`, even root may write only where
+/// the permissions let it.
+AppRun runApp(const std::string& folder, Millis bound, bool keepingToPermissions = false) {
     std::array<int, 2> output{};
     if (pipe(output.data()) != 0) return {"no pipe", 0};
     const pid_t app = fork();
@@ -528,7 +531,8 @@ AppRun runApp(const std::string& folder, Millis bound, std::optional<uid_t> uid 
         ::dup2(output[1], STDOUT_FILENO);
         ::dup2(output[1], STDERR_FILENO);
         ::close(output[0]);
-        if (uid && (::setgid(*uid) != 0 || ::setuid(*uid) != 0)) _exit(99);
+        if (keepingToPermissions && ::geteuid() == 0 && ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0)
+            _exit(99);
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::execl(LUMKA_APP, LUMKA_APP, "--data-dir", folder.c_str(), nullptr);
@@ -617,27 +621,20 @@ TEST(TwoApps, TheSecondOnOneDataFolderSaysSoAndTouchesNoFile) {
     }
 }
 
-TEST(TwoApps, AFolderThatCanBeReadButNotWrittenStillOpensTheApp) {
+TEST(TwoApps, AFolderThatCanBeReadButNotWrittenStillOpensTheAppAndSaysSoOnce) {
     const drive::Sandbox sandbox;
     const std::string folder = sandbox.path("data");
     sandbox.write("data/users.json", R"({"10": {"coins": 5}})");
-    // Root may write anywhere, so the app runs as a user who may not.
-    std::optional<uid_t> user;
-    if (::geteuid() == 0) {
-        constexpr uid_t kNobody = 65534;
-        user = kNobody;
-        std::filesystem::permissions(sandbox.path(""),
-                                     std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
-                                     std::filesystem::perm_options::add);
-    }
     std::filesystem::permissions(folder,
                                  std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
-    const AppRun app = runApp(folder, 5s, user);
+    const AppRun app = runApp(folder, 5s, true);
     EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said;
     EXPECT_EQ(app.said, "lumka: nothing can be saved in the data folder " + folder + ": Permission denied\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder}, {}), 1) << "only users.json is there";
+    // So that the sandbox can be removed.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 }  // namespace
