@@ -14,6 +14,7 @@
 #include "core/usersmanagement/progressmanager.h"
 #include "platform/storage/folderhold.h"
 #include "platform/storage/jsonstore.h"
+#include "platform/storage/lenientjson.h"
 #include "support/apptest.h"
 #include "support/enginetest.h"
 #include "support/fulldisk.h"
@@ -24,6 +25,8 @@ namespace {
 std::optional<std::string> document(const std::string& name) { return files().read({name, Directory::Documents}); }
 /// Null when the file is missing or is not JSON.
 Json table(const std::string& name) { return loadTable({name, Directory::Documents}).value_or(nullptr); }
+/// As a records file holds it, in any order of keys.
+RecordJson record(const std::string& json) { return RecordJson::parse(json); }
 
 class Records : public AppTest {
 protected:
@@ -39,22 +42,23 @@ TEST_F(Records, EntriesOnlyRiseAndStickersRunOutAtAHundred) {
     gProgressManager->placeSticker("sticker2");
 
     const Json saved = table("usersdata.json").at(std::to_string(gUsersManager->getCurrentUserId()));
-    EXPECT_EQ(saved["dawn"]["clock"].dump(), R"({"completed":true,"level":2})");
+    EXPECT_EQ(record(saved["dawn"]["clock"].dump()), record(R"({"completed":true,"level":2})"));
     EXPECT_EQ(saved["finishedGames"], 2);
     EXPECT_EQ(saved["stickers"]["sticker1"], "TOPLACE");
     EXPECT_EQ(saved["stickers"]["sticker2"], "PLACED");
     EXPECT_FALSE(saved["stickers"].contains("sticker101"));
 }
 
-TEST_F(Records, TheFirstStartMakesTheUserAndANewUserHasItsFieldsInOrder) {
-    EXPECT_EQ(table("users.json").dump(), R"({"10":{"name":"user1","avatarId":1,"coins":3000,"cards":[],"id":10}})");
+TEST_F(Records, TheFirstStartMakesTheUserAndANewUserHasItsFields) {
+    EXPECT_EQ(record(*document("users.json")),
+              record(R"({"10":{"name":"user1","avatarId":1,"coins":3000,"cards":[],"id":10}})"));
     EXPECT_EQ(gUsersManager->pCurrentUser, 10);
     EXPECT_EQ(gProgressManager->pCurrentUser.id, 10);
 
     const UserRecord& made = gUsersManager->createNewUser(2, "me.png", 11);
     EXPECT_EQ(made.name, "user2");
-    EXPECT_EQ(table("users.json")["11"].dump(),
-              R"({"name":"user2","avatarId":2,"avatarImage":"me.png","coins":3000,"cards":[],"id":11})");
+    EXPECT_EQ(record(*document("users.json"))["11"],
+              record(R"({"name":"user2","avatarId":2,"avatarImage":"me.png","coins":3000,"cards":[],"id":11})"));
 }
 
 TEST_F(Records, AFileThatIsNotAJsonObjectWithoutABackupIsMovedAsideNeverOverAnEarlierCopy) {
@@ -103,8 +107,8 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
         std::string progress;
         int coins;
         int givenStickers = 0;
-        /// The number of the sticker that the next grant gives, when it is not the one after `givenStickers`; 0
-        /// when it gives none.
+        /// The number of the sticker that the next grant gives, when it is not the one after `givenStickers`, as
+        /// in a file that the app wrote itself; 0 when it gives none.
         std::optional<int> nextSticker;
         /// Whether reading left out or changed a value, and said so.
         bool reports = false;
@@ -116,6 +120,12 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
         std::vector<std::string> progressKept;
         std::function<void()> check = [] {};
     };
+    std::string allStickersWon = "{";
+    for (int number = 1; number <= ProgressManager::kStickerCount; ++number)
+        allStickersWon += (number > 1 ? ", \"sticker" : "\"sticker") + std::to_string(number) + "\": \"PLACED\"";
+    allStickersWon += "}";
+    std::string deep = "1";
+    for (int depth = 0; depth < 70; ++depth) deep = "[" + deep + "]";
     const std::vector<Case> cases{
         {.users = user("250.0"),
          .progress =
@@ -172,7 +182,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .reports = true,
          .usersAside = true,
          .progressAside = true,
-         .progressKept = {"/10/night", "/10/dawn/road"},
+         .progressKept = {"/10/night", "/10/dawn/road", "/10/dawn/clock"},
          .check =
              [] {
                  EXPECT_EQ(gProgressManager->getStickerStatus("sticker1"), StickerState::ToPlace);
@@ -191,6 +201,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .progress = R"({"10": {"finishedGames": 2147483647, "givenStickers": 2147483647}})",
          .coins = kMost,
          .givenStickers = kMost,
+         .nextSticker = 1,
          .reports = true,
          .usersAside = true},
         {.users = user("-20"),
@@ -201,8 +212,8 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .reports = true,
          .usersAside = true,
          .progressAside = true},
-        // A grant gives the first sticker after the last one given that the child has not won, so that no sticker
-        // stored out of turn makes the ones before it unwinnable.
+        // A grant gives the first sticker that the child has not won, so that no sticker missing from the file,
+        // or stored out of turn, is out of reach.
         {.users = user("10"),
          .progress =
              R"({"10": {"givenStickers": 1, "stickers": {"sticker1": "PLACED", "sticker2": "TOWIN", "sticker5": "ToWin"}}})",
@@ -242,13 +253,60 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
              [] {
                  EXPECT_EQ(progress().books["dawn"], (std::map<std::string, GameEntry>{{"pairs", {true, 0}}}));
              }},
+        {.users = user("10"),
+         .progress = R"({"10": {"givenStickers": 5, "stickers": {"sticker1": "PLACED", "sticker2": "PLACED",
+             "sticker3": "TOPLACE"}}})",
+         .coins = 10,
+         .givenStickers = 5,
+         .nextSticker = 4},
+        // A value that cannot be held as it stands costs only itself.
+        {.users = user("1e400", R"(, "pet": {"name": "Tom"}, "owes": -1e400, "motto": "\ud800!")"),
+         .progress = R"({"10": {"givenStickers": 1, "stickers": {"sticker1": "PLACED"}, "later": )" + deep + "}}",
+         .coins = kMost,
+         .givenStickers = 1,
+         .reports = true,
+         .usersAside = true,
+         .progressAside = true,
+         .usersKept = {"/10/pet"}},
+        // Of a key given twice, the last is read.
+        {.users = user("10"),
+         .progress = R"({"10": {"givenStickers": 1, "stickers": {"sticker1": "PLACED", "sticker1": "TOWIN"}}})",
+         .coins = 10,
+         .givenStickers = 1,
+         .nextSticker = 1,
+         .reports = true,
+         .progressAside = true},
+        // What is not a sticker or a game of the app's is left alone; what a save replaces is kept aside first.
+        {.users = user("10"),
+         .progress = R"({"10": {"givenStickers": 10, "stickers": 5, "day": 5}})",
+         .coins = 10,
+         .givenStickers = 10,
+         .nextSticker = 1,
+         .reports = true,
+         .progressAside = true},
+        {.users = user("10"),
+         .progress = R"({"10": {"givenStickers": 1, "stickers": {"sticker1": "PLACED", "medal": "GOLD"},
+             "dawn": {"clock": {"completed": true, "level": 1}, "notes": "x", "list": [1]}}})",
+         .coins = 10,
+         .givenStickers = 1,
+         .progressKept = {"/10/stickers/medal", "/10/dawn/notes", "/10/dawn/list"}},
+        {.users = user("10"),
+         .progress = R"({"10": {"givenStickers": 100, "stickers": )" + allStickersWon + "}}",
+         .coins = 10,
+         .givenStickers = 100,
+         .nextSticker = 0},
     };
     const auto oneMore = [](int count) { return count == kMost ? count : count + 1; };
+    /// Whether reading left out or changed a value; and with `orKept`, whether it found one that it keeps.
+    const auto reportedOddValues = [this](bool orKept) {
+        return wasPrinted(" left out") || wasPrinted(" read as ") || wasPrinted(" the last is read") ||
+               (orKept && wasPrinted(" kept as it stands"));
+    };
     const std::vector<std::string> names{"users.json", "usersdata.json"};
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.users + "\n" + sample.progress);
         for (const std::string& name : names) {
-            for (const std::string beside : {".damaged", ".damaged2", ".backup"})
+            for (const std::string beside : {".damaged", ".damaged2", ".backup", ".backup.damaged"})
                 std::filesystem::remove(sandbox.path("documents/" + name + beside));
         }
         sandbox.write("documents/users.json", sample.users);
@@ -257,7 +315,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
         boot();
         EXPECT_EQ(gUsersManager->getCurrentUserCoins(), sample.coins);
         EXPECT_EQ(progress().givenStickers, sample.givenStickers);
-        EXPECT_EQ(wasPrinted(" is left out") || wasPrinted(" is read as "), sample.reports);
+        EXPECT_EQ(reportedOddValues(true), sample.reports);
         sample.check();
 
         ProgressRecord expected = progress();
@@ -269,11 +327,10 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
         if (next > 0 && next <= ProgressManager::kStickerCount) {
             EXPECT_EQ(granted, "sticker" + std::to_string(next));
             expected.stickers["sticker" + std::to_string(next)] = StickerState::ToPlace;
-            expected.givenStickers = next;
         } else {
             EXPECT_FALSE(granted);
-            expected.givenStickers = oneMore(expected.givenStickers);
         }
+        expected.givenStickers = oneMore(expected.givenStickers);
         expected.books["day"]["balloons"] = {true, 1};
         for (const auto& [name, original, aside] : {std::tuple{names[0], sample.users, sample.usersAside},
                                                     std::tuple{names[1], sample.progress, sample.progressAside}}) {
@@ -286,12 +343,12 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
         EXPECT_EQ(gUsersManager->getCurrentUserCoins(), sample.coins > kMost - 5 ? kMost : sample.coins + 5);
         EXPECT_TRUE(progress() == expected);
         EXPECT_FALSE(wasPrinted("moved aside"));
-        EXPECT_FALSE(wasPrinted(" is left out") || wasPrinted(" is read as ")) << "the save wrote what was read";
+        EXPECT_FALSE(reportedOddValues(false)) << "the save wrote what was read";
         for (const auto& [name, original, kept] : {std::tuple{names[0], sample.users, sample.usersKept},
                                                    std::tuple{names[1], sample.progress, sample.progressKept}}) {
             for (const std::string& pointer : kept) {
-                const Json::json_pointer at{pointer};
-                EXPECT_EQ(table(name).at(at), Json::parse(original).at(at)) << name << pointer;
+                const RecordJson::json_pointer at{pointer};
+                EXPECT_EQ(record(*document(name)).at(at), readLeniently(original)->value.at(at)) << name << pointer;
             }
         }
         // Nor is anything copied aside again.
@@ -476,6 +533,16 @@ TEST_F(Records, ASpoiledOrVanishedFileComesBackFromItsBackupAndStaysBack) {
         gProgressManager->placeSticker("sticker2");
         gUsersManager->addCoinsToCurrentUser(6);
 
+        const auto expectAllBack = [](const std::string& start) {
+            EXPECT_EQ(gUsersManager->getCurrentUserCoins(), 1240) << start;
+            for (const auto& [id, state] : {std::pair{"sticker1", StickerState::Placed},
+                                            {"sticker2", StickerState::Placed},
+                                            {"sticker3", StickerState::ToPlace}})
+                EXPECT_EQ(gProgressManager->getStickerStatus(id), state) << start << ", " << id;
+            EXPECT_EQ(gConfig->getLanguage(), "de") << start;
+            EXPECT_FALSE(gConfig->getMusicOn()) << start;
+            EXPECT_FALSE(gConfig->pIsFirst) << start;
+        };
         for (const std::string& name : names) spoiling.spoil(name);
         printed.clear();
         // This start only reads, and the one after it must find everything again.
@@ -484,17 +551,11 @@ TEST_F(Records, ASpoiledOrVanishedFileComesBackFromItsBackupAndStaysBack) {
             EXPECT_TRUE(wasPrinted(name + " is read from " + name + ".backup")) << name;
             EXPECT_EQ(document(name + ".damaged").has_value(), spoiling.what == "cut short") << name;
         }
+        expectAllBack("the start that reads the backups");
         printed.clear();
         boot();
         EXPECT_FALSE(wasPrinted(".backup")) << "the files were put back";
-        EXPECT_EQ(gUsersManager->getCurrentUserCoins(), 1240);
-        for (const auto& [id, state] : {std::pair{"sticker1", StickerState::Placed},
-                                        {"sticker2", StickerState::Placed},
-                                        {"sticker3", StickerState::ToPlace}})
-            EXPECT_EQ(gProgressManager->getStickerStatus(id), state) << id;
-        EXPECT_EQ(gConfig->getLanguage(), "de");
-        EXPECT_FALSE(gConfig->getMusicOn());
-        EXPECT_FALSE(gConfig->pIsFirst);
+        expectAllBack("the start after it");
     }
 
     // With its backup spoiled too, a file starts afresh, and neither is lost.
@@ -512,6 +573,94 @@ TEST_F(Records, ASpoiledOrVanishedFileComesBackFromItsBackupAndStaysBack) {
     for (const std::string& name : names) {
         EXPECT_EQ(document(name + ".backup.damaged"), spoiled[name]) << name;
         EXPECT_TRUE(document(name + ".damaged")) << name;
+    }
+}
+
+/// A start reads what it can of a file and its backup, and neither it nor the saves after it lose a byte of what
+/// either held, but of a file read whole that a save replaces.
+TEST_F(Records, NoStartOrSaveLosesWhatAFileOrItsBackupHeld) {
+    const std::string coins1234 = R"({"10": {"name": "user1", "coins": 1234, "id": 10}})";
+    const std::string coins77 = R"({"10": {"name": "user1", "coins": 77, "id": 10}})";
+    const std::string twoStickers =
+        R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})";
+    const auto cut = [](const std::string& whole) { return whole.substr(0, whole.size() / 2); };
+    struct Case {
+        std::string what;
+        std::string name;
+        std::optional<std::string> file;
+        std::optional<std::string> backup;
+        /// The coins, or for the progress, the stickers won, that the start reads.
+        int read;
+        /// Which of the two is read whole, so that a save may replace its bytes.
+        enum { Neither, File, Backup } whole = Neither;
+    };
+    const std::vector<Case> cases{
+        {"a file beside a backup that differs", "users.json", coins1234, coins77, 1234, Case::File},
+        {"a file beside a backup that is cut short", "users.json", coins1234, cut(coins77), 1234, Case::File},
+        {"a file whose player is no object", "users.json", R"({"10": "x"})", coins1234, 1234, Case::Backup},
+        {"a file without the player", "users.json", R"({"11": {"coins": 5}})", coins1234, 1234, Case::Backup},
+        {"a file with coins that cannot be read", "users.json", R"({"10": {"coins": "many", "pet": "cat"}})", coins1234,
+         3000},
+        {"a file with a byte that is no UTF-8", "users.json", "{\"10\": {\"name\": \"Jos\xe9\", \"coins\": 55}}",
+         coins1234, 55},
+        {"a file with a number beyond a double", "users.json", R"({"10": {"coins": 55, "debt": 1e400}})", coins1234,
+         55},
+        {"a file cut short", "users.json", cut(coins1234), coins77, 77, Case::Backup},
+        {"a file and a backup cut short", "users.json", cut(coins1234), cut(coins77), 3000},
+        {"a file removed", "users.json", std::nullopt, coins1234, 1234, Case::Backup},
+        {"a player that is no object, without a backup", "users.json", R"({"10": 5})", std::nullopt, 3000},
+        {"stickers that are no table", "usersdata.json", R"({"10": {"givenStickers": 2, "stickers": 7}})", twoStickers,
+         0, Case::File},
+        {"a book that is no table", "usersdata.json",
+         R"({"10": {"dawn": 5, "givenStickers": 1, "stickers": {"sticker1": "PLACED"}}})", twoStickers, 1, Case::File},
+        {"a progress file without the player", "usersdata.json", R"({"finishedGames": 3})", twoStickers, 2,
+         Case::Backup},
+    };
+    const auto documents = [this] {
+        std::vector<std::string> held;
+        for (const auto& entry : std::filesystem::directory_iterator{sandbox.path("documents")})
+            held.push_back(*files().read({entry.path().filename(), Directory::Documents}));
+        return held;
+    };
+    const auto valueRead = [](const std::string& name) {
+        if (name == "users.json") return gUsersManager->getCurrentUserCoins();
+        return static_cast<int>(std::ranges::count_if(
+            progress().stickers, [](const auto& sticker) { return sticker.second != StickerState::ToWin; }));
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        std::filesystem::remove_all(sandbox.path("documents"));
+        std::vector<std::string> held;
+        for (const auto& [name, bytes, whole] : {std::tuple{sample.name, sample.file, Case::File},
+                                                 {sample.name + ".backup", sample.backup, Case::Backup}}) {
+            if (!bytes) continue;
+            sandbox.write("documents/" + name, *bytes);
+            if (whole != sample.whole) held.push_back(*bytes);
+        }
+        const auto expectHeld = [&](const std::string& when) {
+            const std::vector<std::string> there = documents();
+            for (const std::string& bytes : held)
+                EXPECT_EQ(std::ranges::count(there, bytes) > 0, true) << when << ", no file holds " << bytes;
+        };
+        for (const std::string start : {"the first start", "the second start"}) {
+            boot();
+            EXPECT_EQ(valueRead(sample.name), sample.read) << start;
+            expectHeld("after " + start);
+        }
+        if (sample.name == "users.json") {
+            gUsersManager->addCoinsToCurrentUser(1);
+        } else {
+            gProgressManager->giveSticker();
+            gProgressManager->completeGame(kUserId, "dawn", "clock", 1);
+        }
+        expectHeld("after a save");
+        printed.clear();
+        boot();
+        EXPECT_EQ(valueRead(sample.name), sample.read + 1) << "after a save";
+        expectHeld("after a save and a start");
+        EXPECT_FALSE(wasPrinted(" left out") || wasPrinted(" moved aside") || wasPrinted(" read from "))
+            << "the save left files that read whole";
+        EXPECT_EQ(document(sample.name), document(sample.name + ".backup"));
     }
 }
 

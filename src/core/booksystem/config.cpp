@@ -10,12 +10,12 @@ namespace {
 const std::vector<std::string> kKnownOptions{"language", "music", "voice", "text"};
 
 /// The options of an options file; nothing when it cannot be read.
-std::optional<Xml> optionsIn(const std::string& text) {
+KeptFile::Reading<Xml> optionsIn(const std::string& text) {
     try {
-        if (Xml options = xmlparser::ParseXmlText(text).child("config")) return options;
+        if (Xml options = xmlparser::ParseXmlText(text).child("config")) return {options};
     } catch (const xmlparser::Error&) {
     }
-    return std::nullopt;
+    return {};
 }
 
 /// The code becomes part of file names.
@@ -55,6 +55,7 @@ void Config::init() {
         return save();
     }
     unknownOptions_.clear();
+    leftOut_ = false;
     for (const Xml& element : options->children()) {
         if (std::ranges::count(kKnownOptions, element.name()) == 0) {
             unknownOptions_ += "  " + xmlparser::elementToString(element);
@@ -76,11 +77,12 @@ void Config::init() {
         if (element.value() != "true" && element.value() != "false")
             leaveOut("<" + std::string{tag} + "> " + element.value());
     }
+    file_.readDone(!leftOut_);
 }
 
 void Config::leaveOut(const std::string& what) {
     print(pFileName + ": " + what + " is left out");
-    file_.readInPart();
+    leftOut_ = true;
 }
 
 void Config::save() {

@@ -75,6 +75,8 @@ private:
     /// The elements of the options file that this version does not know, written back as they were read, so
     /// that a later version's file is not cut down.
     std::string unknownOptions_;
+    /// Whether reading the file has left anything out.
+    bool leftOut_ = false;
     KeptFile file_;
 };
 

@@ -17,7 +17,7 @@ std::string stickerId(int number) { return "sticker" + std::to_string(number); }
 
 /// In any letter case. A state that cannot be read counts as won and not placed, so that the child can place the
 /// sticker again.
-std::optional<StickerState> stateOf(const Json& json, const RecordPath& path) {
+std::optional<StickerState> stateOf(const RecordJson& json, const RecordPath& path) {
     const std::string state = toUpperCase(textOf(json, path).value_or(""));
     if (const auto found = std::ranges::find(kStateNames, state); found != kStateNames.end())
         return static_cast<StickerState>(found - kStateNames.begin());
@@ -25,13 +25,10 @@ std::optional<StickerState> stateOf(const Json& json, const RecordPath& path) {
     return StickerState::ToPlace;
 }
 
-/// A game entry, from what can be read of its completion and level. One that holds neither is not this app's, and
-/// is left alone, as is whatever else an entry holds.
-std::optional<GameEntry> entryOf(const Json& json, const RecordPath& path) {
-    if (!json.is_object()) {
-        path.skip();
-        return std::nullopt;
-    }
+/// A game entry, from what can be read of its completion and level. One that is no object, or that holds neither,
+/// is not this app's, and is left alone, as is whatever else an entry holds.
+std::optional<GameEntry> entryOf(const RecordJson& json, const RecordPath& path) {
+    if (!json.is_object()) return std::nullopt;
     std::optional<bool> completed;
     std::optional<int> level;
     if (json.contains("completed")) completed = understood(json.at("completed"), flagOf, path / "completed");
@@ -40,14 +37,27 @@ std::optional<GameEntry> entryOf(const Json& json, const RecordPath& path) {
     return GameEntry{completed.value_or(GameEntry{}.completed), level.value_or(0)};
 }
 
-ProgressRecord readProgress(const Json& json, const RecordPath& path) {
+/// The stickers of the album; keys that name none are not this app's, and are left alone.
+void readStickers(const RecordJson& json, std::map<std::string, StickerState>& into, const RecordPath& path) {
+    if (!json.is_object()) return path.keep();
+    for (int number = 1; number <= ProgressManager::kStickerCount; ++number) {
+        const std::string id = stickerId(number);
+        if (const auto found = json.find(id); found != json.end()) into[id] = *stateOf(*found, path / id);
+    }
+}
+
+ProgressRecord readProgress(const RecordJson& json, const RecordPath& path) {
     ProgressRecord record;
     readMember(json, "finishedGames", record.finishedGames, countOf, path);
     readMember(json, "givenStickers", record.givenStickers, countOf, path);
-    if (json.contains("stickers")) readEntries(json["stickers"], record.stickers, stateOf, path / "stickers");
+    if (json.contains("stickers")) readStickers(json.at("stickers"), record.stickers, path / "stickers");
     for (const std::string& book : kBookIds) {
-        const Json& games = memberOf(json, book);
-        if (!games.is_object()) continue;
+        if (!json.contains(book)) continue;
+        const RecordJson& games = json.at(book);
+        if (!games.is_object()) {
+            (path / book).keep();
+            continue;
+        }
         for (const auto& [game, entry] : games.items()) {
             if (auto read = entryOf(entry, path / book / game)) record.books[book][game] = *read;
         }
@@ -55,18 +65,18 @@ ProgressRecord readProgress(const Json& json, const RecordPath& path) {
     return record;
 }
 
-void writeProgress(const ProgressRecord& record, Json& json) {
+void writeProgress(const ProgressRecord& record, RecordJson& json) {
     for (const auto& [book, games] : record.books) {
-        Json& entries = objectMember(json, book);
+        RecordJson& entries = objectMember(json, book);
         for (const auto& [game, entry] : games) {
-            Json& into = objectMember(entries, game);
+            RecordJson& into = objectMember(entries, game);
             into["completed"] = entry.completed;
             into["level"] = entry.level;
         }
     }
     json["finishedGames"] = record.finishedGames;
     if (!record.stickers.empty()) {
-        Json& stickers = objectMember(json, "stickers");
+        RecordJson& stickers = objectMember(json, "stickers");
         for (const auto& [id, state] : record.stickers) stickers[id] = kStateNames[static_cast<std::size_t>(state)];
     }
     json["givenStickers"] = record.givenStickers;
@@ -101,19 +111,15 @@ void ProgressManager::completeGame(int userId, const std::string& bookId, const 
 
 std::optional<std::string> ProgressManager::giveSticker() {
     ProgressRecord& record = pData[pCurrentUser.id];
-    // The first after the last one given that the child has not won: stickers stored out of turn are skipped,
-    // not given twice.
-    for (int number = record.givenStickers; number < kStickerCount;) {
-        const std::string id = stickerId(++number);
-        if (const auto stored = record.stickers.find(id);
-            stored != record.stickers.end() && stored->second != StickerState::ToWin)
-            continue;
-        record.givenStickers = number;
+    countUp(record.givenStickers);
+    // The first that the child has not won, so that no sticker missing from the file is out of reach for ever.
+    for (int number = 1; number <= kStickerCount; ++number) {
+        const std::string id = stickerId(number);
+        if (getStickerStatus(id) != StickerState::ToWin) continue;
         record.stickers[id] = StickerState::ToPlace;
         save();
         return id;
     }
-    countUp(record.givenStickers);
     return std::nullopt;
 }
 

@@ -1,33 +1,28 @@
 #include "core/usersmanagement/recordsfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "platform/base/diagnostics.h"
-#include "platform/text/unicode.h"
+#include "platform/storage/lenientjson.h"
 
 namespace lumka {
 namespace {
 
 /// What a text holds when it spells a number or a boolean, as a hand or another program may have written it.
-Json unquoted(const Json& value) {
+RecordJson unquoted(const RecordJson& value) {
     if (!value.is_string()) return value;
-    Json inside = Json::parse(value.get<std::string>(), nullptr, false);
+    RecordJson inside = RecordJson::parse(value.get<std::string>(), nullptr, false);
     return inside.is_number() || inside.is_boolean() ? inside : value;
 }
 
-struct ParsedFile {
-    Json table;
-    /// Whether a byte that is no UTF-8 had to be read as the replacement mark.
-    bool repaired = false;
-};
-
-/// A byte that is no UTF-8, such as an old editor writes for an accented name, costs only its text.
-std::optional<ParsedFile> parsedObject(const std::string& bytes) {
-    std::string text = toValidUtf8(bytes);
-    auto table = parseTable(text);
-    if (!table || !table->is_object()) return std::nullopt;
-    return ParsedFile{std::move(*table), text != bytes};
+/// A table, wanting when it holds no record of the player.
+KeptFile::Reading<LenientReading> tableOf(const std::string& bytes) {
+    auto reading = readLeniently(bytes);
+    if (!reading || !reading->value.is_object()) return {};
+    const bool holdsThePlayer = memberOf(reading->value, std::to_string(kUserId)).is_object();
+    return {std::move(reading), !holdsThePlayer};
 }
 
 }  // namespace
@@ -39,17 +34,22 @@ RecordPath RecordPath::operator/(const std::string& key) const {
 }
 
 void RecordPath::skip() const {
-    notes_->push_back({at_, std::nullopt});
+    notes_->push_back({at_, ReadingNote::Then::LeftOut, nullptr});
     print(file_ + ": " + at_.to_string().substr(1) + " cannot be understood and is left out");
 }
 
-void RecordPath::readAs(const Json& stood, const Json& read) const {
-    notes_->push_back({at_, read});
+void RecordPath::readAs(const RecordJson& stood, const RecordJson& read) const {
+    notes_->push_back({at_, ReadingNote::Then::ReadAs, read});
     print(file_ + ": " + at_.to_string().substr(1) + " " + stood.dump() + " is read as " + read.dump());
 }
 
-std::optional<int> countOf(const Json& spelled, const RecordPath& path) {
-    const Json value = unquoted(spelled);
+void RecordPath::keep() const {
+    notes_->push_back({at_, ReadingNote::Then::Kept, nullptr});
+    print(file_ + ": " + at_.to_string().substr(1) + " cannot be understood and is kept as it stands");
+}
+
+std::optional<int> countOf(const RecordJson& spelled, const RecordPath& path) {
+    const RecordJson value = unquoted(spelled);
     if (!value.is_number()) return std::nullopt;
     constexpr double kMost = std::numeric_limits<int>::max();
     const int count = static_cast<int>(std::clamp(std::floor(value.get<double>()), 0.0, kMost));
@@ -57,22 +57,22 @@ std::optional<int> countOf(const Json& spelled, const RecordPath& path) {
     return count;
 }
 
-std::optional<bool> flagOf(const Json& spelled, const RecordPath&) {
-    const Json value = unquoted(spelled);
+std::optional<bool> flagOf(const RecordJson& spelled, const RecordPath&) {
+    const RecordJson value = unquoted(spelled);
     if (value.is_boolean()) return value.get<bool>();
     if (value == 0 || value == 1) return value == 1;
     return std::nullopt;
 }
 
-std::optional<std::string> textOf(const Json& value, const RecordPath&) {
+std::optional<std::string> textOf(const RecordJson& value, const RecordPath&) {
     return value.is_string() ? std::optional{value.get<std::string>()} : std::nullopt;
 }
 
 void countUp(int& count) { count += count < std::numeric_limits<int>::max(); }
 
-Json& objectMember(Json& object, const std::string& key) {
-    Json& member = object[key];
-    if (!member.is_object()) member = Json::object();
+RecordJson& objectMember(RecordJson& object, const std::string& key) {
+    RecordJson& member = object[key];
+    if (!member.is_object()) member = RecordJson::object();
     return member;
 }
 
@@ -83,26 +83,37 @@ std::optional<int> userIdOf(const std::string& key) {
     return id;
 }
 
-const Json& RecordsTable::load() {
-    auto parsed = file_.read<ParsedFile>(parsedObject);
-    table_ = parsed ? std::move(parsed->table) : Json::object();
+const RecordJson& RecordsTable::load() {
+    auto read = file_.read<LenientReading>(tableOf);
+    table_ = read ? std::move(read->value) : RecordJson::object();
     notes.clear();
-    if (parsed && parsed->repaired) {
-        print(name() + ": a byte that is no UTF-8 is read as U+FFFD, the replacement mark");
-        file_.readInPart();
+    textChanged_ = read && !read->oddities.empty();
+    if (read) {
+        for (const std::string& oddity : read->oddities) print(name() + ": " + oddity.substr(1));
     }
     return table_;
 }
 
 void RecordsTable::readingDone() {
-    if (!notes.empty()) file_.readInPart();
+    file_.readDone(!textChanged_ && std::ranges::all_of(notes, [](const ReadingNote& note) {
+        return note.then == ReadingNote::Then::Kept;
+    }));
 }
 
-void RecordsTable::save(Json table) {
-    for (const auto& [at, readAs] : notes) {
-        if (!table_.contains(at) || !table.contains(at) || table.at(at) != table_.at(at)) continue;
-        if (readAs) {
-            table.at(at) = *readAs;
+void RecordsTable::save(RecordJson table) {
+    const auto replaced = [&](const RecordJson::json_pointer& at) {
+        return !table_.contains(at) || !table.contains(at) || table.at(at) != table_.at(at);
+    };
+    const auto kept = [](const ReadingNote& note) { return note.then == ReadingNote::Then::Kept; };
+    // The file that this save replaces holds every value kept so far, so one copy of it keeps them all.
+    if (std::ranges::any_of(notes, [&](const ReadingNote& note) { return kept(note) && replaced(note.at); })) {
+        file_.keepWhatWasRead();
+        std::erase_if(notes, kept);
+    }
+    for (const auto& [at, then, readAs] : notes) {
+        if (then == ReadingNote::Then::Kept || replaced(at)) continue;
+        if (then == ReadingNote::Then::ReadAs) {
+            table.at(at) = readAs;
         } else {
             table.at(at.parent_pointer()).erase(at.back());
         }

@@ -14,11 +14,24 @@
 
 namespace lumka {
 
+/// The app has a single user.
+constexpr int kUserId = 10;
+
+using RecordJson = KeyedJson;
+
 /// A value of a records file that could not be read as it stood.
 struct ReadingNote {
-    Json::json_pointer at;
-    /// What it was read as; nothing when it was left out.
-    std::optional<Json> readAs;
+    enum class Then {
+        /// Dropped from the file by the next save, unless a record replaces it.
+        LeftOut,
+        /// Written back as `readAs` by the next save, unless a record replaces it.
+        ReadAs,
+        /// Written back as it stood, unless a record replaces it.
+        Kept,
+    };
+    RecordJson::json_pointer at;
+    Then then;
+    RecordJson readAs;
 };
 
 /// Where a value lies in a records file, for the report of one that cannot be read as it stands.
@@ -31,31 +44,33 @@ public:
     /// Reports that the value here is left out.
     void skip() const;
     /// Reports that the value here, which stood as `stood`, is read as `read`.
-    void readAs(const Json& stood, const Json& read) const;
+    void readAs(const RecordJson& stood, const RecordJson& read) const;
+    /// Reports that the value here cannot be understood, and stays in the file until a record replaces it.
+    void keep() const;
 
 private:
     std::string file_;
-    Json::json_pointer at_;
+    RecordJson::json_pointer at_;
     std::vector<ReadingNote>* notes_;
 };
 
 /// How a value of a records file is understood: nothing when it cannot be, and then it is left out.
 template <class T>
-using Converter = std::optional<T> (*)(const Json& value, const RecordPath& path);
+using Converter = std::optional<T> (*)(const RecordJson& value, const RecordPath& path);
 
 /// A whole number from 0 to the largest int, however it is spelled: 2, 2.0, 2e0, or a text such as "2". A count
 /// that is not whole is rounded down, and one outside that range is brought to its nearer end.
-std::optional<int> countOf(const Json& value, const RecordPath& path);
+std::optional<int> countOf(const RecordJson& value, const RecordPath& path);
 /// true or false, or a number 1 or 0.
-std::optional<bool> flagOf(const Json& value, const RecordPath& path);
-std::optional<std::string> textOf(const Json& value, const RecordPath& path);
+std::optional<bool> flagOf(const RecordJson& value, const RecordPath& path);
+std::optional<std::string> textOf(const RecordJson& value, const RecordPath& path);
 
 /// One more, stopping at the largest int.
 void countUp(int& count);
 
 /// What `convert` makes of the value; nothing, reported, when it cannot make anything of it.
 template <class T>
-std::optional<T> understood(const Json& value, Converter<T> convert, const RecordPath& path) {
+std::optional<T> understood(const RecordJson& value, Converter<T> convert, const RecordPath& path) {
     auto read = convert(value, path);
     if (!read) path.skip();
     return read;
@@ -63,23 +78,15 @@ std::optional<T> understood(const Json& value, Converter<T> convert, const Recor
 
 /// Sets `field` from the member `key` of `object`, if it has one that can be understood.
 template <class T>
-void readMember(const Json& object, const std::string& key, T& field, Converter<T> convert, const RecordPath& path) {
+void readMember(const RecordJson& object, const std::string& key, T& field, Converter<T> convert,
+                const RecordPath& path) {
     const auto member = object.find(key);
     if (member == object.end()) return;
     if (auto value = understood(*member, convert, path / key)) field = std::move(*value);
 }
 
-/// Every member of `object` that can be understood, by key. An `object` that is none is reported.
-template <class T>
-void readEntries(const Json& object, std::map<std::string, T>& into, Converter<T> convert, const RecordPath& path) {
-    if (!object.is_object()) return path.skip();
-    for (const auto& [key, value] : object.items()) {
-        if (auto entry = understood(value, convert, path / key)) into[key] = std::move(*entry);
-    }
-}
-
 /// The member, made an object if it is anything else.
-Json& objectMember(Json& object, const std::string& key);
+RecordJson& objectMember(RecordJson& object, const std::string& key);
 
 /// The user id that a key of the table spells, as a save spells it.
 std::optional<int> userIdOf(const std::string& key);
@@ -89,9 +96,10 @@ class RecordsTable {
 public:
     explicit RecordsTable(std::string name) : file_({std::move(name), Directory::Documents}) {}
 
-    /// The file's table, or that of its backup when the file cannot be read at all, or an empty one.
-    const Json& load();
-    /// What reading the table has left out or changed.
+    /// The file's table, or that of its backup when the file cannot be read at all or holds no record of the
+    /// player, or an empty one.
+    const RecordJson& load();
+    /// What reading the records has left out or changed.
     std::vector<ReadingNote> notes;
     /// Once the records have been read from the table, so that the file is kept aside if need be.
     void readingDone();
@@ -99,21 +107,23 @@ public:
 
     /// Writes `table`, where what reading left out is dropped and what it changed stands as it was read, unless a
     /// record has replaced it. Before the first save after such a reading, the file as it was read is kept aside.
-    void save(Json table);
+    void save(RecordJson table);
     /// As it was read.
-    const Json& table() const { return table_; }
+    const RecordJson& table() const { return table_; }
 
 private:
     KeptFile file_;
-    Json table_ = Json::object();
+    RecordJson table_ = RecordJson::object();
+    /// Whether reading the text itself changed anything, such as a number beyond the largest.
+    bool textChanged_ = false;
 };
 
 template <class Record>
 class RecordsFile {
 public:
-    using Reader = Record (*)(const Json& json, const RecordPath& path);
+    using Reader = Record (*)(const RecordJson& json, const RecordPath& path);
     /// Sets the record's fields in `into`, which holds what was read, leaving its other members as they are.
-    using Writer = void (*)(const Record& record, Json& into);
+    using Writer = void (*)(const Record& record, RecordJson& into);
 
     RecordsFile(std::string name, Reader reader, Writer writer)
         : table_(std::move(name)), reader_(reader), writer_(writer) {}
@@ -137,7 +147,7 @@ public:
 
     /// A record that has not changed since it was read is written back exactly as it was read.
     void save(const std::map<int, Record>& records) {
-        Json table = table_.table();
+        RecordJson table = table_.table();
         for (const auto& [id, record] : records) {
             const auto before = asRead_.find(id);
             if (before == asRead_.end() || before->second != record)

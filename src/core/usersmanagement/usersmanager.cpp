@@ -5,24 +5,24 @@ namespace {
 
 constexpr const char* kFileName = "users.json";
 
-UserRecord readUser(const Json& json, const RecordPath& path) {
+UserRecord readUser(const RecordJson& json, const RecordPath& path) {
     UserRecord user;
     readMember(json, "avatarId", user.avatarId, countOf, path);
     user.name = "user" + std::to_string(user.avatarId);
     readMember(json, "name", user.name, textOf, path);
-    if (const Json& image = memberOf(json, "avatarImage"); image.is_string()) user.avatarImage = image;
+    if (const RecordJson& image = memberOf(json, "avatarImage"); image.is_string()) user.avatarImage = image;
     readMember(json, "coins", user.coins, countOf, path);
     readMember(json, "id", user.id, countOf, path);
     return user;
 }
 
-void writeUser(const UserRecord& user, Json& json) {
+void writeUser(const UserRecord& user, RecordJson& json) {
     json["name"] = user.name;
     json["avatarId"] = user.avatarId;
     if (user.avatarImage) json["avatarImage"] = *user.avatarImage;
     json["coins"] = user.coins;
     // Nothing fills the cards; a later version's are kept.
-    if (!json.contains("cards")) json["cards"] = Json::array();
+    if (!json.contains("cards")) json["cards"] = RecordJson::array();
     json["id"] = user.id;
 }
 

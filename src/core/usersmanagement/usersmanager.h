@@ -8,9 +8,6 @@
 
 namespace lumka {
 
-/// The app has a single user.
-constexpr int kUserId = 10;
-
 struct UserRecord {
     std::string name;
     int avatarId = 1;

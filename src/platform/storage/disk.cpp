@@ -48,7 +48,7 @@ std::optional<std::string> read(const std::string& path, std::size_t limit) {
 bool write(const std::string& path, std::string_view bytes) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path{path}.parent_path(), ignored);
-    const std::string temporary = path + ".part";
+    const std::string temporary = path + std::string{kUnfinished};
     if (writeAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
         syncFolderOf(path);
         return true;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/base/diagnostics.h"
 #include "platform/base/strings.h"
@@ -85,11 +86,11 @@ Path Files::copyNameFor(const Path& path, const std::optional<std::string_view>&
     }
 }
 
-std::optional<Path> Files::moveAside(const Path& path) const {
+std::optional<Path> Files::moveAside(const Path& path, const std::string& why) const {
     // Moved onto a copy of the same bytes, it leaves that copy as it was.
     Path aside = copyNameFor(path, read(path));
     if (!rename(path, aside)) return std::nullopt;
-    print(path.name + " cannot be used and was moved aside as " + aside.name);
+    print(path.name + " " + why + " and was moved aside as " + aside.name);
     return aside;
 }
 
@@ -98,6 +99,19 @@ std::optional<Path> Files::keepAside(const Path& path, std::string_view bytes) c
     if (!exists(aside) && !write(aside, bytes)) return std::nullopt;
     print(path.name + " is kept as it was read in " + aside.name);
     return aside;
+}
+
+void Files::removeUnfinishedWrites(const Path& path) const {
+    const auto location = locateWritable(path);
+    if (!location) return;
+    const std::filesystem::path file{*location};
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator{file.parent_path(), error}) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(file.filename().string()) && name.ends_with(disk::kUnfinished) &&
+            entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 }  // namespace engine

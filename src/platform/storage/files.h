@@ -34,12 +34,15 @@ public:
     /// All or nothing. A failure is printed once, until a write to that file succeeds again.
     bool write(const Path& path, std::string_view bytes) const;
     bool rename(const Path& from, const Path& to) const;
-    /// For a file that cannot be used: renames it to the first of NAME.damaged, NAME.damaged2, ... that is not
-    /// taken, or onto the copy that holds the same bytes already, says so, and gives that name.
-    std::optional<Path> moveAside(const Path& path) const;
+    /// For a file that must give way: renames it to the first of NAME.damaged, NAME.damaged2, ... that is not
+    /// taken, or onto the copy that holds the same bytes already, says so and `why`, and gives that name.
+    std::optional<Path> moveAside(const Path& path, const std::string& why) const;
     /// As `moveAside`, for bytes that were read from the file and are about to be replaced: they are written to
     /// the first free copy's name, unless a copy holds them already, and the file stays.
     std::optional<Path> keepAside(const Path& path, std::string_view bytes) const;
+
+    /// Removes what writes of the file, or of its backup and copies, left when they were cut short.
+    void removeUnfinishedWrites(const Path& path) const;
 
 private:
     std::optional<std::string> locateWritable(const Path& path) const;

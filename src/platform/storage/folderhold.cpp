@@ -12,14 +12,16 @@ namespace engine {
 namespace {
 
 /// Tries to make a file in the folder, which is the only sure test: permissions, a read-only disk or the
-/// privileges of the user may each forbid it.
+/// privileges of the user may each forbid it. The file has no name, so that nothing is left if the app is killed.
+/// Where the file system cannot make such a file, the right to write is asked instead.
 std::string reasonNothingCanBeMadeIn(const std::string& folder) {
-    std::string probe = folder + "/.writable.XXXXXX";
-    const int file = ::mkstemp(probe.data());
-    if (file < 0) return std::strerror(errno);
-    ::close(file);
-    ::unlink(probe.c_str());
-    return {};
+    const int file = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file >= 0) {
+        ::close(file);
+        return {};
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR) return std::strerror(errno);
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0 ? std::string{} : std::strerror(errno);
 }
 
 }  // namespace

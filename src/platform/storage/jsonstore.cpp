@@ -30,8 +30,7 @@ bool nestsAtMost(std::string_view text, int deepest) {
 /// Copying and writing a table recurse, so its depth must be bounded. It is counted beforehand: stopping the
 /// parser at a depth takes its slow path, whose time grows with the square of the file.
 Json parse(const std::string& text) {
-    constexpr int kDeepest = 64;
-    if (!nestsAtMost(text, kDeepest)) throw std::runtime_error("nested too deeply");
+    if (!nestsAtMost(text, kDeepestNesting)) throw std::runtime_error("nested too deeply");
     return Json::parse(text);
 }
 
@@ -43,11 +42,6 @@ std::optional<Json> parseTable(const std::string& text) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-std::string tableText(const Json& table) {
-    constexpr int kIndent = 2;
-    return table.dump(kIndent, ' ', false, Json::error_handler_t::replace);
 }
 
 std::optional<Json> loadTable(const Path& path) {
@@ -67,12 +61,6 @@ bool readTable(const Path& path, const std::function<void(const Json&)>& read) {
         diagnostics().reportBrokenFile(path.name, error.what());
         return false;
     }
-}
-
-const Json& memberOf(const Json& object, const std::string& key) {
-    static const Json kNothing;
-    const auto found = object.find(key);
-    return found == object.end() ? kNothing : *found;
 }
 
 }  // namespace engine

@@ -10,11 +10,21 @@
 namespace engine {
 
 using Json = nlohmann::ordered_json;
+/// For files that may grow large and are searched by key, such as the player's records: an object is kept sorted by
+/// its keys, so that finding a member takes time that grows with the logarithm of the object, not the object.
+using KeyedJson = nlohmann::json;
+
+/// How many arrays and objects deep a table may nest: copying and writing one recurse.
+inline constexpr int kDeepestNesting = 64;
 
 /// Nothing when the text is not JSON, or is nested too deeply to be copied and written safely.
 std::optional<Json> parseTable(const std::string& text);
 /// As a table is written to its file.
-std::string tableText(const Json& table);
+template <class Table>
+std::string tableText(const Table& table) {
+    constexpr int kIndent = 2;
+    return table.dump(kIndent, ' ', false, Table::error_handler_t::replace);
+}
 
 /// Nothing when the file is missing or is not JSON.
 std::optional<Json> loadTable(const Path& path);
@@ -25,6 +35,11 @@ bool saveTable(const Json& table, const Path& path);
 bool readTable(const Path& path, const std::function<void(const Json&)>& read);
 
 /// The member of an object, or null, which iterates as empty.
-const Json& memberOf(const Json& object, const std::string& key);
+template <class Table>
+const Table& memberOf(const Table& object, const std::string& key) {
+    static const Table kNothing;
+    const auto found = object.find(key);
+    return found == object.end() ? kNothing : *found;
+}
 
 }  // namespace engine

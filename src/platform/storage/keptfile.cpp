@@ -7,49 +7,69 @@ namespace engine {
 
 Path backupOf(const Path& path) { return {path.name + ".backup", path.directory}; }
 
-bool KeptFile::readUsable(const Usable& take, const Usable& check) {
-    bytesRead_.clear();
-    copyAside_ = CopyAside::NotNeeded;
-    if (files().exists(path_)) {
-        if (auto bytes = files().read(path_); bytes && take(*bytes)) {
-            refreshBackup(*bytes, check);
-            bytesRead_ = std::move(*bytes);
-            return true;
-        }
-        files().moveAside(path_);
+std::optional<int> KeptFile::choose(const Rater& rateFile, const Rater& rateBackup) {
+    bytes_.reset();
+    keepFile_ = keepBackup_ = moveFileAside_ = false;
+    files().removeUnfinishedWrites(path_);
+    const bool fileThere = files().exists(path_);
+    const auto fileBytes = fileThere ? files().read(path_) : std::nullopt;
+    const Worth fileWorth = fileBytes ? rateFile(*fileBytes) : Worth::Nothing;
+    if (fileWorth == Worth::Full) {
+        bytes_ = fileBytes;
+        return kFile;
     }
     const Path backup = backupOf(path_);
-    if (!files().exists(backup)) return false;
-    auto bytes = files().read(backup);
-    if (!bytes || !take(*bytes)) {
-        files().moveAside(backup);
-        return false;
+    const bool backupThere = files().exists(backup);
+    const auto backupBytes = backupThere ? files().read(backup) : std::nullopt;
+    const Worth backupWorth = backupBytes ? rateBackup(*backupBytes) : Worth::Nothing;
+    if (fileWorth == Worth::Wanting && backupWorth != Worth::Full) {
+        bytes_ = fileBytes;
+        return kFile;
+    }
+    // Until it is out of the way, nothing is written in its place.
+    moveFileAside_ = fileThere && !files().moveAside(path_, "cannot be used");
+    if (backupWorth == Worth::Nothing) {
+        keepBackup_ = backupThere && !keepBackupAside();
+        return std::nullopt;
     }
     print(path_.name + " is read from " + backup.name + ", as it was last read or written whole");
+    bytes_ = backupBytes;
     // Else a start that saves nothing would leave the next one with no file at all.
-    files().write(path_, *bytes);
-    bytesRead_ = std::move(*bytes);
-    return true;
+    if (!moveFileAside_) files().write(path_, *bytes_);
+    return kBackup;
 }
 
-void KeptFile::refreshBackup(const std::string& bytes, const Usable& check) const {
+bool KeptFile::keepBackupAside() {
     const Path backup = backupOf(path_);
-    const auto before = files().read(backup);
-    if (before == bytes) return;
-    if (files().exists(backup) && !(before && check(*before))) files().moveAside(backup);
-    files().write(backup, bytes);
+    return files().moveAside(backup, "differs from what was read of " + path_.name).has_value();
 }
 
-void KeptFile::readInPart() {
-    if (copyAside_ == CopyAside::NotNeeded) copyAside_ = CopyAside::Needed;
+void KeptFile::readDone(bool whole) {
+    if (!bytes_) return;
+    const Path backup = backupOf(path_);
+    const bool backupThere = files().exists(backup);
+    const bool backupDiffers = backupThere && files().read(backup) != bytes_;
+    if (!whole) {
+        keepFile_ = true;
+        keepBackup_ = backupDiffers;
+    } else if (backupDiffers && !keepBackupAside()) {
+        keepBackup_ = true;
+    } else if (backupDiffers || !backupThere) {
+        files().write(backup, *bytes_);
+    }
 }
+
+void KeptFile::keepWhatWasRead() { keepFile_ = bytes_.has_value(); }
 
 bool KeptFile::write(std::string_view bytes) {
-    if (copyAside_ == CopyAside::Needed) {
-        if (!files().keepAside(path_, bytesRead_)) return false;
-        copyAside_ = CopyAside::Kept;
-    }
+    if (moveFileAside_ && files().exists(path_) && !files().moveAside(path_, "cannot be used")) return false;
+    moveFileAside_ = false;
+    if (keepFile_ && !files().keepAside(path_, *bytes_)) return false;
+    keepFile_ = false;
+    if (keepBackup_ && files().exists(backupOf(path_)) && !keepBackupAside()) return false;
+    keepBackup_ = false;
     if (!files().write(path_, bytes)) return false;
+    bytes_ = bytes;
     files().write(backupOf(path_), bytes);
     return true;
 }

@@ -1,5 +1,7 @@
 // A file of the player's that keeps a copy of itself beside it, NAME.backup: its bytes as they were last read or
-// written whole. When the file is cut short, spoiled or removed from outside, that copy takes its place.
+// written whole. When the file is cut short, spoiled or removed from outside, that copy takes its place. No bytes
+// that the file or its backup held are lost, but those of a file read whole that a write replaces: whatever else
+// must give way is first kept aside, as NAME.damaged... or NAME.backup.damaged..., the same bytes only once.
 #pragma once
 
 #include <functional>
@@ -15,45 +17,70 @@ Path backupOf(const Path& path);
 
 class KeptFile {
 public:
-    /// What the file's bytes hold; nothing when they cannot be used.
+    /// What a file's bytes hold.
     template <class T>
-    using Parser = std::function<std::optional<T>(const std::string& bytes)>;
+    struct Reading {
+        /// Nothing when they cannot be used.
+        std::optional<T> value;
+        /// They can be used, but lack what matters most, so they are read only when the backup lacks it too.
+        bool wanting = false;
+    };
+    template <class T>
+    using Parser = std::function<Reading<T>(const std::string& bytes)>;
 
     explicit KeptFile(Path path) : path_(std::move(path)) {}
 
-    /// What `parse` makes of the file. A file that is there but cannot be used is moved aside; then, as when the
-    /// file is missing, its backup is read in its place and put back whole at once, which is said. A backup that
-    /// cannot be used is moved aside too. Nothing when neither can be used.
+    /// What `parse` makes of the file. A file that is there but cannot be used, or that is wanting beside a backup
+    /// that is not, is moved aside; then, as when the file is missing, its backup is read in its place and put
+    /// back whole at once, which is said. A backup that cannot be used is moved aside too. Nothing when neither
+    /// can be used. What the file's own unfinished writes left behind is removed first.
     template <class T>
     std::optional<T> read(const Parser<T>& parse) {
-        std::optional<T> value;
-        const bool found = readUsable([&](const std::string& bytes) { return (value = parse(bytes)).has_value(); },
-                                      [&](const std::string& bytes) { return parse(bytes).has_value(); });
-        return found ? std::move(value) : std::nullopt;
+        std::optional<T> values[2];
+        const auto rater = [&](std::optional<T>& value) {
+            return [&](const std::string& bytes) {
+                Reading<T> reading = parse(bytes);
+                value = std::move(reading.value);
+                return !value ? Worth::Nothing : reading.wanting ? Worth::Wanting : Worth::Full;
+            };
+        };
+        const auto source = choose(rater(values[kFile]), rater(values[kBackup]));
+        return source ? std::move(values[*source]) : std::nullopt;
     }
 
-    /// Reading has left out or changed something that the file holds, so before the next write the bytes that were
-    /// read are kept aside, once.
-    void readInPart();
+    /// Once what was read has been understood: whether it was read whole, with nothing left out, changed or
+    /// repaired. The backup then becomes a copy of a file read whole. A file read in part is kept aside before the
+    /// next write replaces it, and so is its backup where it differs; until then the backup is left as it is.
+    void readDone(bool whole);
+    /// The bytes that were read, or last written, are kept aside before the next write replaces them, as for a
+    /// file read in part.
+    void keepWhatWasRead();
 
-    /// Writes the file, then its backup. Gives false, leaving the file as it was, when the file or the copy that
-    /// must be kept aside first cannot be written.
+    /// Writes the file, then its backup. Gives false, leaving the file as it was, when the file, or what must be
+    /// kept aside first, cannot be written; the next write tries all of it again.
     bool write(std::string_view bytes);
 
     const Path& path() const { return path_; }
 
 private:
-    using Usable = std::function<bool(const std::string& bytes)>;
-    /// `take` is asked of the file and then of its backup, until it takes one; `check` of a backup that is about
-    /// to be replaced.
-    bool readUsable(const Usable& take, const Usable& check);
-    void refreshBackup(const std::string& bytes, const Usable& check) const;
+    enum class Worth { Nothing, Wanting, Full };
+    using Rater = std::function<Worth(const std::string& bytes)>;
+    static constexpr int kFile = 0;
+    static constexpr int kBackup = 1;
 
-    enum class CopyAside { NotNeeded, Needed, Kept };
+    /// Which of the file and its backup is read: `kFile`, `kBackup` or nothing.
+    std::optional<int> choose(const Rater& rateFile, const Rater& rateBackup);
+    /// Moves aside the backup, which holds what must not be lost. False when it stays.
+    bool keepBackupAside();
 
     Path path_;
-    std::string bytesRead_;
-    CopyAside copyAside_ = CopyAside::NotNeeded;
+    /// What the file holds: what was read, from the file or from its backup, or else what was last written;
+    /// nothing when neither was.
+    std::optional<std::string> bytes_;
+    /// What a write must keep aside before it replaces the file and the backup, or move out of the way.
+    bool keepFile_ = false;
+    bool keepBackup_ = false;
+    bool moveFileAside_ = false;
 };
 
 }  // namespace engine
