@@ -152,6 +152,51 @@ TEST_F(Services, MusicIsNotRestartedAndObeysItsSwitch) {
     }
 }
 
+TEST_F(Services, ASwitchThatIsOffSilencesItsChannelWhicheverWayASoundStartsThere) {
+    scenes().closeAll();
+    gSoundManager->preload("line", "resource/speech/en/g_2.mp3");
+    constexpr int kMusic = SoundManager::kMusicChannel;
+    constexpr int kVoice = SoundManager::kVoiceOffChannel;
+    struct Way {
+        std::string sound;
+        int channel;
+        Callback play;
+    };
+    const std::vector<Way> ways{
+        {"music put on its channel", kMusic, [] { gSoundManager->forcePlaySound("maintheme", kMusic, kForever, 1); }},
+        {"music", kMusic, [] { gSoundManager->playMusic("maintheme"); }},
+        {"music resumed after a pause", kMusic,
+         [] {
+             gSoundManager->playMusic("maintheme");
+             gSoundManager->pauseMusic();
+             gSoundManager->resumeMusic();
+         }},
+        {"a line put on the voice's channel", kVoice, [] { gSoundManager->forcePlaySound("line", kVoice, 0, 1); }},
+        {"a spoken line", kVoice, [] { gSoundManager->playVoiceOff("line"); }},
+        {"a spoken line that cuts in", kVoice, [] { gSoundManager->playVoiceOff("line", true); }},
+        {"a line of a sequence", kVoice, [] { gSoundManager->playVoiceOffSequence({"line"}); }},
+        {"a line spoken from its file", kVoice, [] { gSoundManager->directPlayVoiceOff("g_2.mp3"); }},
+        {"a spoken line resumed after a pause", kVoice,
+         [] {
+             gSoundManager->playVoiceOff("line");
+             gSoundManager->pauseVoiceOff();
+             gSoundManager->resumeVoiceOff();
+         }},
+    };
+    for (const auto& [sound, channel, play] : ways) {
+        for (const bool on : {false, true}) {
+            // The other switch stands the other way, so that it cannot pass for this one.
+            gConfig->setMusicOn(on == (channel == kMusic));
+            gConfig->setVoiceOn(on == (channel == kVoice));
+            audio().stopAll();
+            play();
+            step();
+            EXPECT_EQ(audio().isPlaying(channel), on)
+                << sound << (on ? " is not heard with its switch on" : " is heard with its switch off");
+        }
+    }
+}
+
 TEST_F(Services, VoicesGiveWayOrCutInAndASequenceEndsWhenItIsCut) {
     scenes().closeAll();
     for (const std::string id : {"g_2", "g_3", "g_4"}) gSoundManager->preload(id, "resource/speech/en/" + id + ".mp3");

@@ -69,6 +69,36 @@ TEST_F(Touching, OneMoveAFrameOneFingerUnlessAskedAndNoTapAfterALongPress) {
     EXPECT_EQ(take(), "b") << "the finger that was still down is cancelled";
 }
 
+TEST_F(Touching, AFingerThatStraysBeyondATapsReachOnItsWayTapsNothingEvenIfItComesBack) {
+    listen(*box(stage()), 'b');
+    struct Way {
+        std::string name;
+        /// From the spot where it went down, one a frame, and last where it lifts.
+        std::vector<Vec2> moves;
+        bool taps;
+    };
+    // A tap reaches 24 points from where the finger went down, and the box 50 each way. The ways that tap follow ones
+    // that strayed, so that a stray left over from an earlier finger shows.
+    const std::vector<Way> ways{
+        {"held still", {{0, 0}}, true},
+        {"slid away in small steps and brought back",
+         {{8, 0}, {16, 0}, {24, 4}, {32, 8}, {40, 8}, {24, 4}, {8, 0}, {0, 0}},
+         false},
+        {"wobbled within reach", {{15, 0}, {15, 15}, {-15, 10}, {0, -15}, {5, 5}}, true},
+        {"slid away and lifted there", {{20, 0}, {40, 0}}, false},
+        {"moved a little once", {{2, 1}, {2, 1}}, true},
+        {"moved off at one go and back", {{0, 45}, {0, 0}}, false},
+        {"held still again", {{0, 0}}, true},
+    };
+    for (const auto& [name, moves, taps] : ways) {
+        press(kSpot);
+        for (std::size_t i = 0; i + 1 < moves.size(); ++i) moveTo(kSpot + moves[i]);
+        release(kSpot + moves.back());
+        EXPECT_EQ(take().find('B') != std::string::npos, taps)
+            << "a finger " << name << (taps ? " does not press" : " presses") << " what is under it";
+    }
+}
+
 TEST_F(Touching, KeysEaseTheTiltAtTheAppsRateAndJoltEnoughToDismissAHint) {
     int readings = 0;
     float jolt = 0;

@@ -28,6 +28,26 @@ protected:
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "it is " << +pixel.r << ", " << +pixel.g << ", " << +pixel.b;
     }
+
+    /// The boxes of the rows of the screen that show anything brighter than half, one box for each run of such rows.
+    static std::vector<Bounds> litRuns(const Bitmap& screen) {
+        std::vector<Bounds> runs;
+        for (int y = 0; y < screen.height; ++y) {
+            Bitmap row(screen.width, 1);
+            for (int x = 0; x < screen.width; ++x) {
+                if (screen.at(x, y).r > 127) row.at(x, 0) = {255, 255, 255, 255};
+            }
+            const Bounds lit = row.visibleArea();
+            if (lit.width() == 0) continue;
+            const Bounds here{lit.xMin, static_cast<float>(y), lit.xMax, static_cast<float>(y + 1)};
+            if (runs.empty() || runs.back().yMax < here.yMin) {
+                runs.push_back(here);
+            } else {
+                runs.back() = runs.back().united(here);
+            }
+        }
+        return runs;
+    }
 };
 
 TEST_F(Rendering, BlendsTintsAndBrightens) {
@@ -144,6 +164,59 @@ TEST_F(Rendering, TextWrapsAlignsAndSurvivesBadBytes) {
     EXPECT_FLOAT_EQ(block->endOfText().x, 100);
     const Bitmap screen = screenshot();
     EXPECT_GT(std::ranges::count(screen.pixels, Pixel{255, 255, 255, 255}), 1000);
+}
+
+TEST_F(Rendering, EachLineOfATextShowsInItsOwnBandDownFromTheTopOfItsBlock) {
+    // Of three widths, so that a line out of its place shows.
+    const std::vector<std::string> lines{"MMMMM", "M", "MMM"};
+    const TextStyle style{.fontSize = 40};
+    std::vector<float> widths;
+    float lineHeight = 0;
+    for (const std::string& line : lines) {
+        const auto alone = stage().add<Text>(line, style);
+        widths.push_back(alone->size().width);
+        lineHeight = alone->size().height;
+        alone->removeSelf();
+    }
+
+    // Each with how much of the room beside a line is left of it.
+    for (const auto& [align, name, roomLeft] :
+         {std::tuple{Align::Left, "left", 0.f}, {Align::Center, "centred", 0.5f}, {Align::Right, "right", 1.f}}) {
+        // As high as its lines, and higher, where the lines stand at its top.
+        for (const float height : {0.f, 300.f}) {
+            TextStyle blockStyle = style;
+            blockStyle.width = 300;
+            blockStyle.height = height;
+            blockStyle.align = align;
+            const auto block =
+                stage().addAt<Text>({400, 300}, lines[0] + '\n' + lines[1] + '\n' + lines[2], blockStyle);
+            const Bounds box = block->contentBounds();
+            const Vec2 end = block->position() + block->endOfText();
+            const std::vector<Bounds> runs = litRuns(screenshot());
+            block->removeSelf();
+
+            const std::string text = std::string(name) + " text" + (height > 0 ? " in a higher block" : "");
+            ASSERT_EQ(runs.size(), lines.size()) << text << " shows as many lines as it has";
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const float top = box.yMin + lineHeight * static_cast<float>(i);
+                const float indent = (box.width() - widths[i]) * roomLeft;
+                const Bounds place{box.xMin + indent, top, box.xMin + indent + widths[i], top + lineHeight};
+                const Bounds& shown = runs[i];
+                EXPECT_TRUE(shown.yMin >= place.yMin && shown.yMax <= place.yMax)
+                    << text << ": line " << i + 1 << " shows " << (shown.yMax > place.yMax ? "lower" : "higher")
+                    << " than its place, from " << shown.yMin << " to " << shown.yMax << " down in place of "
+                    << place.yMin << " to " << place.yMax;
+                EXPECT_NEAR(shown.xMin, place.xMin, 8)
+                    << text << ": line " << i + 1 << ", " << lines[i] << ", starts elsewhere across";
+                EXPECT_NEAR(shown.xMax, place.xMax, 8)
+                    << text << ": line " << i + 1 << ", " << lines[i] << ", ends elsewhere across";
+                if (i + 1 == lines.size()) {
+                    EXPECT_NEAR(end.y, place.centre().y, 1) << text << ": the caret is not beside the last line";
+                    EXPECT_NEAR(end.x, place.xMax, 1) << text << ": the caret is not at the end of the last line";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Rendering, ATextureIsSharedAndGoesWithItsLastUser) {
