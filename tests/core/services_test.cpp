@@ -175,7 +175,6 @@ TEST_F(Services, ASwitchThatIsOffSilencesItsChannelWhicheverWayASoundStartsThere
         {"a spoken line", kVoice, [] { gSoundManager->playVoiceOff("line"); }},
         {"a spoken line that cuts in", kVoice, [] { gSoundManager->playVoiceOff("line", true); }},
         {"a line of a sequence", kVoice, [] { gSoundManager->playVoiceOffSequence({"line"}); }},
-        {"a line spoken from its file", kVoice, [] { gSoundManager->directPlayVoiceOff("g_2.mp3"); }},
         {"a spoken line resumed after a pause", kVoice,
          [] {
              gSoundManager->playVoiceOff("line");

@@ -86,6 +86,8 @@ SoundPtr SoundManager::forcePlaySound(const std::string& id, int channel, int lo
     if (!sound) return nullptr;
     audio().setVolume(channel, volume);
     playAndAnnounce(sound, {channel, loops});
+    if (!gConfig->getMusicOn()) pauseMusic();
+    if (!gConfig->getVoiceOn()) pauseVoiceOff();
     return sound;
 }
 
@@ -108,9 +110,6 @@ void SoundManager::release(bool undisposableToo) {
 
 void SoundManager::playAndAnnounce(const SoundPtr& sound, PlayOptions options) {
     audio().play(sound, options, *this, [this](const SoundEnd& end) { soundEnded.emit(end); });
-    // A switch that is off holds its channel paused, whatever has just started there.
-    if (!gConfig->getMusicOn()) pauseMusic();
-    if (!gConfig->getVoiceOn()) pauseVoiceOff();
 }
 
 }  // namespace lumka

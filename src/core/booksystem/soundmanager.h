@@ -70,7 +70,6 @@ public:
     Signal<void(const SoundEnd&)> soundEnded;
 
 private:
-    /// Tells `soundEnded` of its end, and leaves it paused where its switch is off.
     void playAndAnnounce(const SoundPtr& sound, PlayOptions options);
     void speakNextOfSequence();
     void release(bool undisposableToo);
