@@ -664,6 +664,16 @@ TEST_F(Records, NoStartOrSaveLosesWhatAFileOrItsBackupHeld) {
     }
 }
 
+TEST_F(Records, AStartRemovesWhatItsWritesLeftUnfinishedAndNothingElse) {
+    const std::vector<std::string> unfinished{"users.json.part", "users.json.backup.part",
+                                              "usersdata.json.damaged2.part", "options.cfg.part"};
+    for (const std::string& name : unfinished) sandbox.write("documents/" + name, "{\"10\": {\"coi");
+    sandbox.write("documents/holiday.part", "not ours");
+    boot();
+    for (const std::string& name : unfinished) EXPECT_FALSE(document(name)) << name;
+    EXPECT_EQ(document("holiday.part"), "not ours");
+}
+
 /// What the app said, and its exit status; nothing when it was still running at the bound, and was stopped.
 struct AppRun {
     std::string said;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/navigation.h"
+#include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 
 namespace drive {
@@ -53,25 +54,83 @@ void measure(const Place& place) {
     requireNoBrokenFiles();
 }
 
-/// A users file of many small objects, such as a later version's lists would make, of about `bytes`.
-std::string manySmallObjects(std::size_t bytes) {
-    std::string text = R"({"10": {"name": "user1", "coins": 5, "list": [)";
-    while (text.size() < bytes) text += R"({"a": 1, "b": "x"}, )";
-    return text + "{}]}}";
-}
+/// A records file of about `bytes` in one of the shapes that JSON allows: a long array, one object of many keys, or
+/// many values nested as deep as a table may be.
+struct RecordsShape {
+    std::string name;
+    std::string begin;
+    std::string element;
+    std::string end;
 
-/// The time to read ought to grow with the size of the file, no faster.
-void readRecords() {
+    /// With each element's # numbered, so that keys differ.
+    std::string fill(std::size_t bytes) const {
+        std::string text = begin;
+        for (int number = 0; text.size() < bytes; ++number) {
+            if (number > 0) text += ", ";
+            for (const char c : element) {
+                if (c == '#') {
+                    text += std::to_string(number);
+                } else {
+                    text += c;
+                }
+            }
+        }
+        return text + end;
+    }
+};
+
+std::string nested(int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
+
+struct RecordsFileToMeasure {
+    std::string name;
+    Callback load;
+    Callback save;
+    std::vector<RecordsShape> shapes;
+};
+
+/// The time to read and to save ought to grow with the size of the file, no faster, whatever its shape.
+void measureRecords() {
     AppSimulation app;
     app.boot();
-    for (const std::size_t mebibytes : {2, 8}) {
-        files().write({"users.json", Directory::Documents}, manySmallObjects(mebibytes << 20));
-        lumka::UsersManager users;
-        users.load();
-        constexpr int kTries = 3;
-        Millis reading = Millis::max();
-        for (int i = 0; i < kTries; ++i) reading = std::min(reading, timeOf([&] { users.load(); }));
-        std::printf("reading a records file of %zu MiB: %.0f ms at best\n", mebibytes, reading.count());
+    // Two levels are the user's record and the member that holds the shape.
+    const std::string deepest = nested(engine::kDeepestNesting - 2);
+    const std::vector<RecordsFileToMeasure> measured{
+        {"users.json",
+         [] { lumka::gUsersManager->load(); },
+         [] { lumka::gUsersManager->addCoinsToCurrentUser(1); },
+         {{"a long array", R"({"10": {"name": "user1", "coins": 5, "list": [)", R"({"a": 1, "b": "x"})", "]}}"},
+          {"one object of many keys", R"({"10": {"name": "user1", "coins": 5, )", R"("key#": "value")", "}}"},
+          {"deep nesting", R"({"10": {"name": "user1", "coins": 5, "deep": [)", deepest, "]}}"}}},
+        {"usersdata.json",
+         [] { lumka::gProgressManager->load(); },
+         [] { lumka::gProgressManager->completeGame(lumka::kUserId, "dawn", "clock", 1); },
+         {{"a long array", R"({"10": {"finishedGames": 1, "list": [)", R"({"a": 1, "b": "x"})", "]}}"},
+          {"one object of many keys", R"({"10": {"finishedGames": 1, "dawn": {)",
+           R"("game#": {"completed": true, "level": 1})", "}}}"},
+          {"deep nesting", R"({"10": {"finishedGames": 1, "deep": [)", deepest, "]}}"}}},
+    };
+    constexpr int kTries = 3;
+    const auto best = [](const Callback& work) {
+        Millis fastest = Millis::max();
+        for (int i = 0; i < kTries; ++i) fastest = std::min(fastest, timeOf(work));
+        return fastest;
+    };
+    for (const auto& [name, load, save, shapes] : measured) {
+        for (const RecordsShape& shape : shapes) {
+            std::printf("%s, %s:", name.c_str(), shape.name.c_str());
+            std::array<Millis, 2> reading{};
+            std::array<Millis, 2> saving{};
+            for (const std::size_t size : {0, 1}) {
+                const std::size_t mebibytes = size == 0 ? 2 : 8;
+                files().write({name, Directory::Documents}, shape.fill(mebibytes << 20));
+                reading[size] = best(load);
+                saving[size] = best(save);
+                std::printf(" %zu MiB read in %.0f ms and saved in %.0f ms;", mebibytes, reading[size].count(),
+                            saving[size].count());
+            }
+            std::printf(" 4 times the size takes %.1f times as long to read and %.1f to save\n",
+                        reading[1] / reading[0], saving[1] / saving[0]);
+        }
     }
 }
 
@@ -103,7 +162,7 @@ void bench(const std::string& filter) {
         stepAndDraw(app);
     });
     std::printf("launch to the first drawn frame: %.0f ms, %.0f MiB\n", launch.count(), mebibytes("VmHWM:"));
-    readRecords();
+    measureRecords();
     const std::vector<Place> places = placesMatching(filter);
     tour(places);
     std::printf("\nin ms at 1280 x 800; steps at the 99th percentile\n%-32s %8s %8s %8s\n", "", "open", "step",

@@ -118,7 +118,7 @@ void RecordsTable::save(RecordJson table) {
             table.at(at.parent_pointer()).erase(at.back());
         }
     }
-    file_.write(tableText(table));
+    file_.write(tableText(table, false));
 }
 
 }  // namespace lumka

@@ -19,11 +19,12 @@ inline constexpr int kDeepestNesting = 64;
 
 /// Nothing when the text is not JSON, or is nested too deeply to be copied and written safely.
 std::optional<Json> parseTable(const std::string& text);
-/// As a table is written to its file.
+/// As a table is written to its file: `indented`, two spaces a level, or else on one line, which a table nested
+/// deep may need, as indenting makes a value's text grow with its depth.
 template <class Table>
-std::string tableText(const Table& table) {
+std::string tableText(const Table& table, bool indented = true) {
     constexpr int kIndent = 2;
-    return table.dump(kIndent, ' ', false, Table::error_handler_t::replace);
+    return table.dump(indented ? kIndent : -1, ' ', false, Table::error_handler_t::replace);
 }
 
 /// Nothing when the file is missing or is not JSON.
