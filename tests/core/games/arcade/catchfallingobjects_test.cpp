@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 
+#include "core/display/designspace.h"
 #include "drive/players/catchfallingobjects.h"
 #include "support/apptest.h"
 
@@ -13,9 +14,18 @@ TEST_F(CatchFallingObjectsTest, MissesThenCatchesUntilTimeIsUpAndPlaysAgain) {
     const auto game = current<CatchFallingObjects>();
     EXPECT_EQ(game->pTimeLabel->text(), "1:30");
     pressPlay();
-    lean({-1, 0});
-    wait(12s);
-    EXPECT_EQ(game->pBucket->x, game->pBucket->width / 2);
+    // Tilted long each way, the bucket comes to that edge of what the screen shows, and no further.
+    const float screenLeft = gWideScreenCorrection, screenRight = contentSize().width - gWideScreenCorrection;
+    for (const auto& [way, side] : {std::pair{-1.f, "left"}, {1.f, "right"}}) {
+        lean({way, 0});
+        wait(12s);
+        const Bounds bucket = game->pBucket->contentBounds();
+        EXPECT_TRUE(bucket.xMin >= screenLeft - 0.5f && bucket.xMax <= screenRight + 0.5f)
+            << "tilted " << side << ", the bucket spans " << bucket.xMin << " to " << bucket.xMax
+            << ", beyond the screen's " << screenLeft << " to " << screenRight;
+        EXPECT_NEAR(way < 0 ? bucket.xMin : bucket.xMax, way < 0 ? screenLeft : screenRight, 0.5f)
+            << "tilted " << side << ", the bucket does not come to that edge of the screen";
+    }
     EXPECT_FALSE(game->pInstructions);
 
     const auto chaseUntil = [&](const std::string& time) {
