@@ -14,17 +14,17 @@ TEST_F(CatchFallingObjectsTest, MissesThenCatchesUntilTimeIsUpAndPlaysAgain) {
     const auto game = current<CatchFallingObjects>();
     EXPECT_EQ(game->pTimeLabel->text(), "1:30");
     pressPlay();
-    // Tilted long each way, the bucket comes to that edge of what the screen shows, and no further.
-    const float screenLeft = gWideScreenCorrection, screenRight = contentSize().width - gWideScreenCorrection;
+    // Tilted long each way, the bucket comes to that edge of the game's space, and no further.
     for (const auto& [way, side] : {std::pair{-1.f, "left"}, {1.f, "right"}}) {
         lean({way, 0});
         wait(12s);
-        const Bounds bucket = game->pBucket->contentBounds();
-        EXPECT_TRUE(bucket.xMin >= screenLeft - 0.5f && bucket.xMax <= screenRight + 0.5f)
-            << "tilted " << side << ", the bucket spans " << bucket.xMin << " to " << bucket.xMax
-            << ", beyond the screen's " << screenLeft << " to " << screenRight;
-        EXPECT_NEAR(way < 0 ? bucket.xMin : bucket.xMax, way < 0 ? screenLeft : screenRight, 0.5f)
-            << "tilted " << side << ", the bucket does not come to that edge of the screen";
+        const float left = game->pBucket->x - game->pBucket->width / 2;
+        const float right = left + game->pBucket->width;
+        EXPECT_TRUE(left >= -0.5f && right <= kDesignSize.width + 0.5f)
+            << "tilted " << side << ", the bucket spans " << left << " to " << right << ", beyond the game's 0 to "
+            << kDesignSize.width;
+        EXPECT_NEAR(way < 0 ? left : right, way < 0 ? 0 : kDesignSize.width, 0.5f)
+            << "tilted " << side << ", the bucket does not come to that edge";
     }
     EXPECT_FALSE(game->pInstructions);
 

@@ -221,9 +221,7 @@ void CatchFallingObjects::onBallInBucket(const Node& ball) {
 
 void CatchFallingObjects::moveBucket(float x) {
     const Vec2 half = pBucket->size().centre();
-    // A screen narrower than the design space cuts its sides off, and a wider one has bars there.
-    const Bounds screen = visibleDesignArea();
-    pBucket->x = std::clamp(x, screen.xMin + half.x, screen.xMax - half.x);
+    pBucket->x = std::clamp(x, half.x, kDesignSize.width - half.x);
     fromDeviceBottom(*pBucket, kBucketClearance + half.y);
     if (pBucketFront) pBucketFront->setPosition(pBucket->position());
     for (const BucketBox& box : pBucketPhysics) box.node->setPosition(pBucket->position() + box.offset);
