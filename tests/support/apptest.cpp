@@ -33,11 +33,15 @@ int AppTest::awaitGameOver(Millis limit) {
     return scenes().overlay().as<GameCompleted>()->pCoins;
 }
 
-void AppTest::playAgain() {
+void AppTest::awaitPlayAgainOffer() {
     const auto overlay = scenes().overlay().as<GameCompleted>();
     const auto offered = [&] { return overlay->pPlayAgain->isVisible && overlay->pPlayAgain->xScale == 1; };
     require(offered, "the play-again panel");
-    tap(*overlay->pPlayAgainButton);
+}
+
+void AppTest::playAgain() {
+    awaitPlayAgainOffer();
+    tap(*scenes().overlay().as<GameCompleted>()->pPlayAgainButton);
     require(
         [] {
             return !scenes().overlay() && scenes().sceneName() != scenename::kReloadScene && !scenes().inTransition();

@@ -20,7 +20,9 @@ protected:
     void restartWithOnlyPuzzle(std::vector<Xml::Property> puzzle);
     /// Steps until the game-over overlay opens, and gives the coins of its result.
     int awaitGameOver(Millis limit = 20s);
-    /// From that overlay: taps "play again" and steps until the game is back.
+    /// From that overlay: steps until "play again" is offered.
+    void awaitPlayAgainOffer();
+    /// From that overlay: taps "play again" once it is offered, and steps until the game is back.
     void playAgain();
     /// Taps the back button, steps until the board is there, and expects nothing of the game to go on.
     void leaveToBoard();

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 
+#include "core/display/designspace.h"
 #include "drive/players/catchfallingobjects.h"
 #include "support/apptest.h"
 
@@ -13,9 +14,18 @@ TEST_F(CatchFallingObjectsTest, MissesThenCatchesUntilTimeIsUpAndPlaysAgain) {
     const auto game = current<CatchFallingObjects>();
     EXPECT_EQ(game->pTimeLabel->text(), "1:30");
     pressPlay();
-    lean({-1, 0});
-    wait(12s);
-    EXPECT_EQ(game->pBucket->x, game->pBucket->width / 2);
+    // Tilted long each way, the bucket comes to that edge of the game's space, and no further.
+    for (const auto& [way, side] : {std::pair{-1.f, "left"}, {1.f, "right"}}) {
+        lean({way, 0});
+        wait(12s);
+        const float left = game->pBucket->x - game->pBucket->width / 2;
+        const float right = left + game->pBucket->width;
+        EXPECT_TRUE(left >= -0.5f && right <= kDesignSize.width + 0.5f)
+            << "tilted " << side << ", the bucket spans " << left << " to " << right << ", beyond the game's 0 to "
+            << kDesignSize.width;
+        EXPECT_NEAR(way < 0 ? left : right, way < 0 ? 0 : kDesignSize.width, 0.5f)
+            << "tilted " << side << ", the bucket does not come to that edge";
+    }
     EXPECT_FALSE(game->pInstructions);
 
     const auto chaseUntil = [&](const std::string& time) {

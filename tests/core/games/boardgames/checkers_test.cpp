@@ -52,6 +52,43 @@ TEST(CheckersRules, OfferOnlyTheMovesThatTakeTheMost) {
     }
 }
 
+TEST(CheckersRules, EachSideIsCrownedOnReachingItsLastRowAndNotBefore) {
+    // The child plays white, up the board to row 1; the computer plays black, down it to row 8.
+    struct Case {
+        Player player;
+        Square from;
+        std::vector<Square> taken;
+        Square to;
+        bool crowned;
+    };
+    const std::vector<Case> cases{
+        {Player::White, {3, 2}, {}, {2, 1}, false},
+        {Player::White, {2, 3}, {}, {1, 2}, true},
+        {Player::White, {4, 1}, {{3, 2}}, {2, 3}, false},
+        {Player::White, {3, 4}, {{2, 3}}, {1, 2}, true},
+        {Player::White, {5, 2}, {{4, 3}, {2, 3}}, {1, 2}, true},
+        {Player::Black, {6, 1}, {}, {7, 2}, false},
+        {Player::Black, {7, 2}, {}, {8, 1}, true},
+        {Player::Black, {5, 2}, {{6, 3}}, {7, 4}, false},
+        {Player::Black, {6, 5}, {{7, 4}}, {8, 3}, true},
+        {Player::Black, {4, 7}, {{5, 6}, {7, 6}}, {8, 7}, true},
+    };
+    for (const Case& test : cases) {
+        Position position{{test.from, {test.player}}};
+        for (const Square square : test.taken) position[square] = {opponentOf(test.player)};
+        const PlayableSquares playable = getPlayableSquares(position, test.player);
+        ASSERT_TRUE(playable.contains(test.from));
+        const auto option = std::ranges::find(playable.at(test.from), test.to,
+                                              [](const Option& any) { return any.moves.back().square; });
+        ASSERT_NE(option, playable.at(test.from).end()) << nameOf(test.from) << " cannot move to " << nameOf(test.to);
+        play(position, test.from, option->moves);
+        EXPECT_EQ(position.at(test.to).pType == Rank::Queen, test.crowned)
+            << (test.player == Player::White ? "the child's" : "the computer's")
+            << " soldier that ends its move on row " << test.to.row
+            << (test.crowned ? " is not crowned" : " is crowned");
+    }
+}
+
 TEST(CheckersRules, RandomGamesStayLegal) {
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         Random random(seed);

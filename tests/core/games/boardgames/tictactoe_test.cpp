@@ -1,5 +1,8 @@
 #include "core/booksystem/sceneitems/games/boardgames/tictactoe.h"
 
+#include <bit>
+#include <set>
+
 #include "drive/players/tictactoe.h"
 #include "support/apptest.h"
 
@@ -21,6 +24,48 @@ TEST(TicTacToeRules, SheWinsBeforeSheBlocksAndOnlyWhenSheIsAccurate) {
     }
     EXPECT_LT(blocksByLuck, 25);
     EXPECT_FALSE(chooseCell({x, o, x, x, o, o, o, x, x}, 100, random));
+}
+
+/// The rows, the columns and the two diagonals, each cell counted row by row from the top left.
+const std::set<std::set<Cell>> kWinningLines{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
+                                             {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
+
+std::string cellsOf(const std::set<Cell>& cells) {
+    std::string text;
+    for (const Cell cell : cells) text += (text.empty() ? "" : ", ") + std::to_string(cell);
+    return text;
+}
+
+TEST(TicTacToeRules, EachLineAndNothingElseWinsAndSheCompletesAndBlocksEach) {
+    // Three marks of one side, on any three cells.
+    for (const Mark side : {Mark::User, Mark::Computer}) {
+        for (unsigned chosen = 0; chosen < 1u << (kSide * kSide); ++chosen) {
+            if (std::popcount(chosen) != 3) continue;
+            Board board{};
+            std::set<Cell> marked;
+            for (Cell cell = 0; cell < board.size(); ++cell) {
+                if ((chosen >> cell & 1) == 0) continue;
+                board[cell] = side;
+                marked.insert(cell);
+            }
+            const auto line = findLine(board);
+            EXPECT_EQ(line.has_value(), kWinningLines.contains(marked))
+                << (side == Mark::User ? "three of the child's marks on " : "three of her marks on ") << cellsOf(marked)
+                << (line ? " win" : " do not win");
+        }
+    }
+    Random random(5);
+    for (const std::set<Cell>& line : kWinningLines) {
+        for (const Cell gap : line) {
+            for (const Mark side : {Mark::Computer, Mark::User}) {
+                Board board{};
+                for (const Cell cell : line) board[cell] = cell == gap ? Mark::None : side;
+                EXPECT_EQ(chooseCell(board, 100, random), gap)
+                    << "she does not " << (side == Mark::Computer ? "complete" : "block") << " the line "
+                    << cellsOf(line) << " at " << gap;
+            }
+        }
+    }
 }
 
 class TicTacToeTest : public AppTest {

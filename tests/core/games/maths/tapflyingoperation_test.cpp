@@ -45,7 +45,13 @@ TEST_F(TapFlyingOperationTest, PlaysToTheEndWithAMistakeAndThenAgain) {
 
     // The largest number of each round's puzzle.
     const int largest[] = {4, 5, 6, 6, 8};
+    // The last answer is given as a bee comes in, which is still crossing when "play again" is offered.
+    const auto comingIn = [] {
+        return findBee(true) &&
+               std::ranges::any_of(game()->pFlyingObjects, [](const Bee& bee) { return bee->x < -250; });
+    };
     for (int round = 1; round <= 5; ++round) {
+        if (round == 5) require(comingIn, "the answer as a bee comes in", 200s);
         const Bee right = awaitBee(true);
         expectNumbersUpTo(largest[round - 1]);
         snap("flyingsums-round");
@@ -54,10 +60,18 @@ TEST_F(TapFlyingOperationTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     }
     EXPECT_EQ(wrong->position(), stoppedAt);
     EXPECT_EQ(awaitGameOver(), 50);
+    awaitPlayAgainOffer();
+    // Wherever they are, on screen or beside it, and whoever else is near.
+    std::vector<Bee> stillFlying;
+    std::ranges::copy_if(game()->pFlyingObjects, std::back_inserter(stillFlying),
+                         [](const Bee& bee) { return !bee->pTouched; });
+    ASSERT_FALSE(stillFlying.empty()) << "no bee is still crossing as \"play again\" is offered";
 
     playAgain();
     EXPECT_FALSE(game()->pInstructions);
-    EXPECT_FALSE(findBee(true) || findBee(false)) << "none of the last game hangs in the air";
+    for (const Bee& bee : stillFlying)
+        EXPECT_FALSE(bee) << "a bee of the last game hangs in the air at " << bee->x << ", " << bee->y << ", carrying "
+                          << bee->pValue;
     tap(awaitBee(true)->contentPosition());
     EXPECT_EQ(game()->pCoins, 10);
     leaveToBoard();

@@ -48,6 +48,15 @@ TEST_F(ClassifyTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     ASSERT_TRUE(drive::ClassifyPlayer::dropTopCard(*this, *game(), placed.pPosition->position));
     wait(500ms);
     EXPECT_TRUE(showsIn(placed, *placed.pPosition)) << "a card let go on a taken slot covers the card in it";
+    // Picked up from its slot, and let go where it was or a little beside it.
+    const ClassifyGame::Slot* own = placed.pPosition;
+    for (const Vec2 offSlot : {Vec2{}, Vec2{40, -30}}) {
+        drag(centreOf(*placed.image), game()->pGameGroup->localToContent(own->position + offSlot));
+        wait(500ms);
+        ASSERT_EQ(placed.pPosition, own) << "a card picked up and let go on its own slot does not settle there";
+        EXPECT_EQ(placed.image->position(), own->position) << "a card put back on its own slot stands beside it";
+        EXPECT_TRUE(showsIn(placed, *own)) << "a card put back on its own slot cannot be seen there";
+    }
     check();
     EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
     EXPECT_EQ(cardsOnThePile(), 5) << "only the misplaced card goes back";
