@@ -92,8 +92,8 @@ struct RecordsFileToMeasure {
 void measureRecords() {
     AppSimulation app;
     app.boot();
-    // Two levels are the user's record and the member that holds the shape.
-    const std::string deepest = nested(engine::kDeepestNesting - 2);
+    // Three levels are the table, the user's record and the list that holds the shape.
+    const std::string deepest = nested(engine::kDeepestNesting - 3);
     const std::vector<RecordsFileToMeasure> measured{
         {"users.json",
          [] { lumka::gUsersManager->load(); },

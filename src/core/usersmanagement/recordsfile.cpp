@@ -95,30 +95,34 @@ const RecordJson& RecordsTable::load() {
 }
 
 void RecordsTable::readingDone() {
+    for (ReadingNote& note : notes) note.stood = table_.at(note.at);
     file_.readDone(!textChanged_ && std::ranges::all_of(notes, [](const ReadingNote& note) {
         return note.then == ReadingNote::Then::Kept;
     }));
 }
 
-void RecordsTable::save(RecordJson table) {
-    const auto replaced = [&](const RecordJson::json_pointer& at) {
-        return !table_.contains(at) || !table.contains(at) || table.at(at) != table_.at(at);
+void RecordsTable::save() {
+    const auto replaced = [this](const ReadingNote& note) {
+        return !table_.contains(note.at) || table_.at(note.at) != note.stood;
     };
     const auto kept = [](const ReadingNote& note) { return note.then == ReadingNote::Then::Kept; };
     // The file that this save replaces holds every value kept so far, so one copy of it keeps them all.
-    if (std::ranges::any_of(notes, [&](const ReadingNote& note) { return kept(note) && replaced(note.at); })) {
+    if (std::ranges::any_of(notes, [&](const ReadingNote& note) { return kept(note) && replaced(note); })) {
         file_.keepWhatWasRead();
         std::erase_if(notes, kept);
     }
-    for (const auto& [at, then, readAs] : notes) {
-        if (then == ReadingNote::Then::Kept || replaced(at)) continue;
-        if (then == ReadingNote::Then::ReadAs) {
-            table.at(at) = readAs;
+    // Each is done with at its first save, by the records or here.
+    std::erase_if(notes, [&](const ReadingNote& note) {
+        if (kept(note)) return false;
+        if (replaced(note)) return true;
+        if (note.then == ReadingNote::Then::ReadAs) {
+            table_.at(note.at) = note.readAs;
         } else {
-            table.at(at.parent_pointer()).erase(at.back());
+            table_.at(note.at.parent_pointer()).erase(note.at.back());
         }
-    }
-    file_.write(tableText(table, false));
+        return true;
+    });
+    file_.write(tableText(table_, false));
 }
 
 }  // namespace lumka

@@ -32,6 +32,8 @@ struct ReadingNote {
     RecordJson::json_pointer at;
     Then then;
     RecordJson readAs;
+    /// The value as it stood, once reading is done.
+    RecordJson stood;
 };
 
 /// Where a value lies in a records file, for the report of one that cannot be read as it stands.
@@ -105,11 +107,11 @@ public:
     void readingDone();
     const std::string& name() const { return file_.path().name; }
 
-    /// Writes `table`, where what reading left out is dropped and what it changed stands as it was read, unless a
-    /// record has replaced it. Before the first save after such a reading, the file as it was read is kept aside.
-    void save(RecordJson table);
-    /// As it was read.
-    const RecordJson& table() const { return table_; }
+    /// Writes the table, where what reading left out is dropped and what it changed stands as it was read, unless
+    /// a record has replaced it. Before the first save after such a reading, the file as it was read is kept aside.
+    void save();
+    /// As it was read, then as the records change it.
+    RecordJson& table() { return table_; }
 
 private:
     KeptFile file_;
@@ -130,37 +132,38 @@ public:
 
     /// Every record that is an object under a user id.
     std::map<int, Record> load() {
-        asRead_.clear();
+        written_.clear();
         for (const auto& [key, json] : table_.load().items()) {
             const auto id = userIdOf(key);
             if (!id) continue;
             const RecordPath path = RecordPath{table_.name(), table_.notes} / key;
             if (json.is_object()) {
-                asRead_[*id] = reader_(json, path);
+                written_[*id] = reader_(json, path);
             } else {
                 path.skip();
             }
         }
         table_.readingDone();
-        return asRead_;
+        return written_;
     }
 
     /// A record that has not changed since it was read is written back exactly as it was read.
     void save(const std::map<int, Record>& records) {
-        RecordJson table = table_.table();
         for (const auto& [id, record] : records) {
-            const auto before = asRead_.find(id);
-            if (before == asRead_.end() || before->second != record)
-                writer_(record, objectMember(table, std::to_string(id)));
+            const auto before = written_.find(id);
+            if (before != written_.end() && before->second == record) continue;
+            writer_(record, objectMember(table_.table(), std::to_string(id)));
+            written_[id] = record;
         }
-        table_.save(table);
+        table_.save();
     }
 
 private:
     RecordsTable table_;
     Reader reader_;
     Writer writer_;
-    std::map<int, Record> asRead_;
+    /// As they were read, then as they were last put in the table.
+    std::map<int, Record> written_;
 };
 
 }  // namespace lumka

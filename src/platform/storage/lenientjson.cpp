@@ -99,16 +99,12 @@ private:
             skipSpace();
             if (!take(':')) return Outcome::Broken;
             skipSpace();
-            where_.push_back(key);
-            KeyedJson member;
-            const Outcome read = value(member, depth);
+            const auto [member, first] = members.try_emplace(key);
+            where_.push_back(std::move(key));
+            if (!first) note("is given more than once, and the last is read");
+            const Outcome read = value(member->second, depth);
             if (read == Outcome::Broken) return read;
-            if (members.contains(key)) note("is given more than once, and the last is read");
-            if (read == Outcome::Read) {
-                members.insert_or_assign(std::move(key), std::move(member));
-            } else {
-                members.erase(key);
-            }
+            if (read == Outcome::LeftOut) members.erase(member);
             where_.pop_back();
             skipSpace();
         } while (take(','));
