@@ -41,7 +41,8 @@ std::optional<int> KeptFile::choose(const Rater& rateFile, const Rater& rateBack
 
 bool KeptFile::keepBackupAside() {
     const Path backup = backupOf(path_);
-    return files().moveAside(backup, "differs from what was read of " + path_.name).has_value();
+    const std::string why = bytes_ ? "differs from what was read of " + path_.name : "cannot be used";
+    return files().moveAside(backup, why).has_value();
 }
 
 void KeptFile::readDone(bool whole) {

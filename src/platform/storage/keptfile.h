@@ -70,7 +70,8 @@ private:
 
     /// Which of the file and its backup is read: `kFile`, `kBackup` or nothing.
     std::optional<int> choose(const Rater& rateFile, const Rater& rateBackup);
-    /// Moves aside the backup, which holds what must not be lost. False when it stays.
+    /// Moves aside the backup, which cannot be used or differs from what was read, and holds what must not be lost.
+    /// False when it stays.
     bool keepBackupAside();
 
     Path path_;
