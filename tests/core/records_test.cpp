@@ -33,6 +33,27 @@ protected:
     static ProgressRecord& progress() { return gProgressManager->pData[kUserId]; }
 };
 
+/// What the child sees of the records: the coins, and the state of every sticker, as a letter each from the first:
+/// P placed, T won and to place, . not won.
+struct Seen {
+    int coins = 0;
+    std::string stickers;
+    bool operator==(const Seen&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Seen& seen) {
+        return out << seen.coins << " coins, stickers " << (seen.stickers.empty() ? "none" : seen.stickers);
+    }
+};
+
+Seen seen() {
+    Seen now{gUsersManager->getCurrentUserCoins(), {}};
+    for (int number = 1; number <= ProgressManager::kStickerCount; ++number) {
+        const StickerState state = gProgressManager->getStickerStatus("sticker" + std::to_string(number));
+        now.stickers += state == StickerState::Placed ? 'P' : state == StickerState::ToPlace ? 'T' : '.';
+    }
+    now.stickers.erase(now.stickers.find_last_not_of('.') + 1);
+    return now;
+}
+
 TEST_F(Records, EntriesOnlyRiseAndStickersRunOutAtAHundred) {
     gProgressManager->completeGame(kUserId, "dawn", "clock", 2);
     gProgressManager->completeGame(kUserId, "dawn", "clock", 1, false);
@@ -106,6 +127,8 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
         std::string users;
         std::string progress;
         int coins;
+        /// As `Seen` spells them.
+        std::string stickers;
         int givenStickers = 0;
         /// The number of the sticker that the next grant gives, when it is not the one after `givenStickers`, as
         /// in a file that the app wrote itself; 0 when it gives none.
@@ -131,6 +154,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .progress =
              R"({"10": {"finishedGames": 2.0, "givenStickers": 2e0, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})",
          .coins = 250,
+         .stickers = "PT",
          .givenStickers = 2,
          .check =
              [] {
@@ -163,6 +187,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
              R"({"11": "odd", "10": {"coins": 40, "name": "user1"}, "12": {"coins": "many"}, "ten": {}, "010": {}})",
          .progress = R"({"11": [1], "10": {"givenStickers": 1, "stickers": {"sticker1": "TOPLACE"}}})",
          .coins = 40,
+         .stickers = "T",
          .givenStickers = 1,
          .reports = true,
          .usersAside = true,
@@ -178,6 +203,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
              R"({"10": {"finishedGames": -1, "givenStickers": "3", "stickers": {"sticker1": "GOLD", "sticker2": "PLACED",
              "sticker3": 7}, "dawn": {"clock": "won", "pairs": {"level": 1.5}, "road": {"stars": 3}}, "night": 4}})",
          .coins = 0,
+         .stickers = "TPT",
          .givenStickers = 3,
          .reports = true,
          .usersAside = true,
@@ -193,6 +219,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
         {.users = user("5210.5"),
          .progress = R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "placed", "sticker2": "toPlace"}}})",
          .coins = 5210,
+         .stickers = "PT",
          .givenStickers = 2,
          .reports = true,
          .usersAside = true,
@@ -208,6 +235,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .progress =
              R"({"10": {"givenStickers": "many", "stickers": {"sticker1": "PLACED", "sticker2": "TOWIN", "sticker3": "TOPLACE"}}})",
          .coins = 0,
+         .stickers = "P.T",
          .nextSticker = 2,
          .reports = true,
          .usersAside = true,
@@ -218,12 +246,14 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .progress =
              R"({"10": {"givenStickers": 1, "stickers": {"sticker1": "PLACED", "sticker2": "TOWIN", "sticker5": "ToWin"}}})",
          .coins = 10,
+         .stickers = "P",
          .givenStickers = 1},
         {.users = user("10"),
          .progress =
              R"({"10": {"givenStickers": 3, "stickers": {"sticker1": "PLACED", "sticker2": "PLACED", "sticker3": "TOPLACE",
              "sticker4": "PLACED", "sticker50": "TOPLACE"}}})",
          .coins = 10,
+         .stickers = "PPTP" + std::string(45, '.') + "T",
          .givenStickers = 3,
          .nextSticker = 5},
         // A name that an old editor wrote costs only its odd byte.
@@ -257,12 +287,14 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .progress = R"({"10": {"givenStickers": 5, "stickers": {"sticker1": "PLACED", "sticker2": "PLACED",
              "sticker3": "TOPLACE"}}})",
          .coins = 10,
+         .stickers = "PPT",
          .givenStickers = 5,
          .nextSticker = 4},
         // A value that cannot be held as it stands costs only itself.
         {.users = user("1e400", R"(, "pet": {"name": "Tom"}, "owes": -1e400, "motto": "\ud800!")"),
          .progress = R"({"10": {"givenStickers": 1, "stickers": {"sticker1": "PLACED"}, "later": )" + deep + "}}",
          .coins = kMost,
+         .stickers = "P",
          .givenStickers = 1,
          .reports = true,
          .usersAside = true,
@@ -288,11 +320,13 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .progress = R"({"10": {"givenStickers": 1, "stickers": {"sticker1": "PLACED", "medal": "GOLD"},
              "dawn": {"clock": {"completed": true, "level": 1}, "notes": "x", "list": [1]}}})",
          .coins = 10,
+         .stickers = "P",
          .givenStickers = 1,
          .progressKept = {"/10/stickers/medal", "/10/dawn/notes", "/10/dawn/list"}},
         {.users = user("10"),
          .progress = R"({"10": {"givenStickers": 100, "stickers": )" + allStickersWon + "}}",
          .coins = 10,
+         .stickers = std::string(ProgressManager::kStickerCount, 'P'),
          .givenStickers = 100,
          .nextSticker = 0},
     };
@@ -313,7 +347,7 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
         sandbox.write("documents/usersdata.json", sample.progress);
         printed.clear();
         boot();
-        EXPECT_EQ(gUsersManager->getCurrentUserCoins(), sample.coins);
+        EXPECT_EQ(seen(), (Seen{sample.coins, sample.stickers}));
         EXPECT_EQ(progress().givenStickers, sample.givenStickers);
         EXPECT_EQ(reportedOddValues(true), sample.reports);
         sample.check();
@@ -455,6 +489,13 @@ TEST_F(KilledSaves, LeaveTheOldRecordOrTheNewOneWhole) {
         }
     }
     EXPECT_GT(killsInAWrite, 0);
+    // A kill between a file's write and its backup's leaves the backup one write behind, which only the latest
+    // copy keeps.
+    for (const auto& entry : std::filesystem::directory_iterator{sandbox.path("documents")}) {
+        const std::string name = entry.path().filename();
+        EXPECT_TRUE(name.ends_with(".json") || name.ends_with(".json.backup") || name.ends_with(".json.previous"))
+            << name << " is left beside the records";
+    }
     RecordProperty("killsInAWrite", killsInAWrite);
     RecordProperty("coinsSaved", coins);
 }
@@ -576,45 +617,109 @@ TEST_F(Records, ASpoiledOrVanishedFileComesBackFromItsBackupAndStaysBack) {
     }
 }
 
-/// A start reads what it can of a file and its backup, and neither it nor the saves after it lose a byte of what
-/// either held, but of a file read whole that a save replaces.
-TEST_F(Records, NoStartOrSaveLosesWhatAFileOrItsBackupHeld) {
+/// A start shows the child every value that the file gives readably and, where it does not, its backup; and neither
+/// it nor the saves after it lose a byte of what either held, but of a file read whole that a save replaces.
+TEST_F(Records, TheChildSeesWhatAFileOrItsBackupGivesAndNoStartOrSaveLosesWhatEitherHeld) {
+    const std::string mia = R"("name": "Mia", "avatarId": 1, "cards": [], "id": 10)";
+    const std::string coins5000 = R"({"10": {)" + mia + R"(, "coins": 5000}})";
     const std::string coins1234 = R"({"10": {"name": "user1", "coins": 1234, "id": 10}})";
     const std::string coins77 = R"({"10": {"name": "user1", "coins": 77, "id": 10}})";
+    const auto album = [](const std::string& stickers, const std::string& more = "") {
+        return R"({"10": {"finishedGames": 5, "givenStickers": 5, "stickers": )" + stickers +
+               R"(, "dawn": {"clock": {"completed": true, "level": 1}})" + more + "}}";
+    };
+    const std::string fiveStickers = R"({"sticker1": "PLACED", "sticker2": "PLACED", "sticker3": "PLACED",
+        "sticker4": "TOPLACE", "sticker5": "PLACED"})";
+    const std::string goodAlbum = album(fiveStickers);
     const std::string twoStickers =
         R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})";
     const auto cut = [](const std::string& whole) { return whole.substr(0, whole.size() / 2); };
     struct Case {
         std::string what;
+        /// Of the file named, and its backup; the other file and its backup are `coins5000` or `goodAlbum`.
         std::string name;
         std::optional<std::string> file;
         std::optional<std::string> backup;
-        /// The coins, or for the progress, the stickers won, that the start reads.
-        int read;
+        Seen read;
         /// Which of the two is read whole, so that a save may replace its bytes.
         enum { Neither, File, Backup } whole = Neither;
     };
+    const std::string good = "PPPTP";
     const std::vector<Case> cases{
-        {"a file beside a backup that differs", "users.json", coins1234, coins77, 1234, Case::File},
-        {"a file beside a backup that is cut short", "users.json", coins1234, cut(coins77), 1234, Case::File},
-        {"a file whose player is no object", "users.json", R"({"10": "x"})", coins1234, 1234, Case::Backup},
-        {"a file without the player", "users.json", R"({"11": {"coins": 5}})", coins1234, 1234, Case::Backup},
-        {"a file with coins that cannot be read", "users.json", R"({"10": {"coins": "many", "pet": "cat"}})", coins1234,
-         3000},
-        {"a file with a byte that is no UTF-8", "users.json", "{\"10\": {\"name\": \"Jos\xe9\", \"coins\": 55}}",
-         coins1234, 55},
-        {"a file with a number beyond a double", "users.json", R"({"10": {"coins": 55, "debt": 1e400}})", coins1234,
-         55},
-        {"a file cut short", "users.json", cut(coins1234), coins77, 77, Case::Backup},
-        {"a file and a backup cut short", "users.json", cut(coins1234), cut(coins77), 3000},
-        {"a file removed", "users.json", std::nullopt, coins1234, 1234, Case::Backup},
-        {"a player that is no object, without a backup", "users.json", R"({"10": 5})", std::nullopt, 3000},
-        {"stickers that are no table", "usersdata.json", R"({"10": {"givenStickers": 2, "stickers": 7}})", twoStickers,
-         0, Case::File},
-        {"a book that is no table", "usersdata.json",
-         R"({"10": {"dawn": 5, "givenStickers": 1, "stickers": {"sticker1": "PLACED"}}})", twoStickers, 1, Case::File},
-        {"a progress file without the player", "usersdata.json", R"({"finishedGames": 3})", twoStickers, 2,
+        {"a file beside a backup that differs", "users.json", coins1234, coins77, {1234, good}, Case::File},
+        {"a file beside a backup that is cut short", "users.json", coins1234, cut(coins77), {1234, good}, Case::File},
+        {"a file whose player is no object", "users.json", R"({"10": "x"})", coins1234, {1234, good}, Case::Backup},
+        {"a file without the player", "users.json", R"({"11": {"coins": 5}})", coins1234, {1234, good}, Case::Backup},
+        {"a file with a byte that is no UTF-8",
+         "users.json",
+         "{\"10\": {\"name\": \"Jos\xe9\", \"coins\": 55}}",
+         coins1234,
+         {55, good}},
+        {"a file with a number beyond a double",
+         "users.json",
+         R"({"10": {"coins": 55, "debt": 1e400}})",
+         coins1234,
+         {55, good}},
+        {"a file cut short", "users.json", cut(coins1234), coins77, {77, good}, Case::Backup},
+        {"a file and a backup cut short", "users.json", cut(coins1234), cut(coins77), {3000, good}},
+        {"a file removed", "users.json", std::nullopt, coins1234, {1234, good}, Case::Backup},
+        {"a player that is no object, without a backup", "users.json", R"({"10": 5})", std::nullopt, {3000, good}},
+        {"coins that are a word", "users.json", R"({"10": {"coins": "many", "pet": "cat"}})", coins5000, {5000, good}},
+        {"coins that are null", "users.json", R"({"10": {)" + mia + R"(, "coins": null}})", coins5000, {5000, good}},
+        {"coins in a list", "users.json", R"({"10": {)" + mia + R"(, "coins": [5000]}})", coins5000, {5000, good}},
+        {"coins that are true", "users.json", R"({"10": {)" + mia + R"(, "coins": true}})", coins5000, {5000, good}},
+        {"coins missing", "users.json", R"({"10": {)" + mia + "}}", coins5000, {5000, good}},
+        {"coins given twice, the last odd",
+         "users.json",
+         R"({"10": {)" + mia + R"(, "coins": 4000, "coins": "x"}})",
+         coins5000,
+         {5000, good}},
+        {"the record given twice, the last poorer",
+         "users.json",
+         R"({"10": {)" + mia + R"(, "coins": 5000},
+             "10": {"id": 10}})",
+         coins5000,
+         {5000, good}},
+        {"coins as a text beyond a double",
+         "users.json",
+         R"({"10": {)" + mia + R"(, "coins": "1e400"}})",
+         coins5000,
+         {std::numeric_limits<int>::max(), good}},
+        {"stickers that are a number", "usersdata.json", album("7"), goodAlbum, {5000, good}},
+        {"stickers that are a text", "usersdata.json", album("\"all\""), goodAlbum, {5000, good}},
+        {"stickers that are null", "usersdata.json", album("null"), goodAlbum, {5000, good}},
+        {"stickers in a list", "usersdata.json", album("[1, 2]"), goodAlbum, {5000, good}},
+        {"stickers that are no table, beside a smaller album",
+         "usersdata.json",
+         R"({"10": {"givenStickers": 2, "stickers": 7}})",
+         twoStickers,
+         {5000, "PT"}},
+        {"a book that is no table",
+         "usersdata.json",
+         R"({"10": {"dawn": 5, "givenStickers": 1, "stickers": {"sticker1": "PLACED"}}})",
+         twoStickers,
+         {5000, "PT"}},
+        {"a progress file without the player",
+         "usersdata.json",
+         R"({"finishedGames": 3})",
+         twoStickers,
+         {5000, "PT"},
          Case::Backup},
+        {"the progress given twice, the last poorer",
+         "usersdata.json",
+         goodAlbum.substr(0, goodAlbum.size() - 1) + R"(, "10": {"finishedGames": 5}})",
+         goodAlbum,
+         {5000, good}},
+        {"half an album and an odd count",
+         "usersdata.json",
+         R"({"10": {"givenStickers": "many", "stickers": {"sticker1": "PLACED", "sticker2": 7, "sticker3": "placed"}}})",
+         goodAlbum,
+         {5000, good}},
+        {"a file and a backup read in part",
+         "usersdata.json",
+         R"({"10": {"givenStickers": 5, "stickers": {"sticker1": "PLACED", "sticker2": 7, "sticker4": "TOPLACE"}}})",
+         album(R"({"sticker2": "PLACED", "sticker3": "PLACED", "sticker5": "GOLD", "sticker6": "TOWIN"})"),
+         {5000, "PPPTT"}},
     };
     const auto documents = [this] {
         std::vector<std::string> held;
@@ -622,14 +727,12 @@ TEST_F(Records, NoStartOrSaveLosesWhatAFileOrItsBackupHeld) {
             held.push_back(*files().read({entry.path().filename(), Directory::Documents}));
         return held;
     };
-    const auto valueRead = [](const std::string& name) {
-        if (name == "users.json") return gUsersManager->getCurrentUserCoins();
-        return static_cast<int>(std::ranges::count_if(
-            progress().stickers, [](const auto& sticker) { return sticker.second != StickerState::ToWin; }));
-    };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.what);
         std::filesystem::remove_all(sandbox.path("documents"));
+        const std::string other = sample.name == "users.json" ? "usersdata.json" : "users.json";
+        for (const std::string& name : {other, other + ".backup"})
+            sandbox.write("documents/" + name, other == "users.json" ? coins5000 : goodAlbum);
         std::vector<std::string> held;
         for (const auto& [name, bytes, whole] : {std::tuple{sample.name, sample.file, Case::File},
                                                  {sample.name + ".backup", sample.backup, Case::Backup}}) {
@@ -644,23 +747,70 @@ TEST_F(Records, NoStartOrSaveLosesWhatAFileOrItsBackupHeld) {
         };
         for (const std::string start : {"the first start", "the second start"}) {
             boot();
-            EXPECT_EQ(valueRead(sample.name), sample.read) << start;
+            EXPECT_EQ(seen(), sample.read) << start;
             expectHeld("after " + start);
+            if (sample.whole == Case::Neither && sample.backup && readLeniently(*sample.backup)) {
+                EXPECT_EQ(document(sample.name + ".backup"), sample.backup) << "the backup is left until a save";
+            }
         }
-        if (sample.name == "users.json") {
-            gUsersManager->addCoinsToCurrentUser(1);
-        } else {
-            gProgressManager->giveSticker();
-            gProgressManager->completeGame(kUserId, "dawn", "clock", 1);
-        }
+        gUsersManager->addCoinsToCurrentUser(25);
+        const auto granted = gProgressManager->giveSticker();
+        gProgressManager->completeGame(kUserId, "dawn", "clock", 1);
+        Seen rewarded = sample.read;
+        rewarded.coins = static_cast<int>(
+            std::min<std::int64_t>(std::int64_t{rewarded.coins} + 25, std::numeric_limits<int>::max()));
+        rewarded.stickers += 'T';
+        EXPECT_EQ(granted, "sticker" + std::to_string(rewarded.stickers.size()));
         expectHeld("after a save");
-        printed.clear();
-        boot();
-        EXPECT_EQ(valueRead(sample.name), sample.read + 1) << "after a save";
-        expectHeld("after a save and a start");
-        EXPECT_FALSE(wasPrinted(" left out") || wasPrinted(" moved aside") || wasPrinted(" read from "))
-            << "the save left files that read whole";
-        EXPECT_EQ(document(sample.name), document(sample.name + ".backup"));
+        for (const std::string start : {"the start after a save", "the start after that"}) {
+            printed.clear();
+            boot();
+            EXPECT_EQ(seen(), rewarded) << start;
+            expectHeld("after " + start);
+            EXPECT_FALSE(wasPrinted(" left out") || wasPrinted(" moved aside") || wasPrinted(" read from "))
+                << start << ": the save left files that read whole";
+            EXPECT_EQ(document(sample.name), document(sample.name + ".backup")) << start;
+        }
+    }
+}
+
+/// A users.json of 2 MB whose many numbers beyond a double stand under a key of 16 KiB.
+std::string manyOddValuesUnderALongKey(const std::string& player) {
+    std::string file = "{\"10\": " + player + ", \"" + std::string(16 * 1024, 'k') + "\": [1e400";
+    while (file.size() < (std::size_t{2} << 20)) file += ", 1e400";
+    return file + "]}";
+}
+
+TEST_F(Records, NoFileTooLargeOrOfManyOddValuesStopsAStartOrHidesTheBackup) {
+    const std::string player = R"({"name": "Mia", "coins": 5000, "id": 10})";
+    struct Case {
+        std::string what;
+        std::string file;
+        /// Whether the file cannot be used, and is moved aside for its backup.
+        bool movedAside;
+    };
+    const std::vector<Case> cases{
+        {"many odd values under a long key", manyOddValuesUnderALongKey(player), false},
+        {"a file too large to be a child's",
+         R"({"10": {"coins": 7}, "pad": ")" + std::string(RecordsTable::kLargestFile, 'x') + "\"}", true},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        std::filesystem::remove_all(sandbox.path("documents"));
+        sandbox.write("documents/users.json", sample.file);
+        sandbox.write("documents/users.json.backup", "{\"10\": " + player + "}");
+        for (const int coins : {5000, 5025, 5025}) {
+            printed.clear();
+            boot();
+            EXPECT_EQ(seen().coins, coins);
+            EXPECT_LT(printed.size(), 2u * ReadingNotes::kLinesSaid) << "lines said at a start";
+            if (coins == 5000) {
+                EXPECT_EQ(wasPrinted("users.json cannot be used and was moved aside as users.json.damaged"),
+                          sample.movedAside);
+                gUsersManager->addCoinsToCurrentUser(25);
+            }
+        }
+        EXPECT_TRUE(document("users.json.damaged") == sample.file) << "the file as it stood is kept";
     }
 }
 
@@ -794,6 +944,16 @@ TEST(TwoApps, AFolderThatCanBeReadButNotWrittenStillOpensTheAppAndSaysSoOnce) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder}, {}), 1) << "only users.json is there";
     // So that the sandbox can be removed.
     std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
+TEST(TheApp, OpensAFileOfManyOddValuesUnderALongKeyBesideItsBackup) {
+    const drive::Sandbox sandbox;
+    const std::string player = R"({"name": "Mia", "coins": 5000, "id": 10})";
+    sandbox.write("data/users.json", manyOddValuesUnderALongKey(player));
+    sandbox.write("data/users.json.backup", "{\"10\": " + player + "}");
+    const AppRun app = runApp(sandbox.path("data"), 8s);
+    EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said.substr(0, 2000);
+    EXPECT_LT(std::ranges::count(app.said, '\n'), 2 * ReadingNotes::kLinesSaid);
 }
 
 }  // namespace

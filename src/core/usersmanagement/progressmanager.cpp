@@ -15,34 +15,74 @@ const std::vector<std::string> kBookIds{"dawn", "day", "sunset", "night"};
 
 std::string stickerId(int number) { return "sticker" + std::to_string(number); }
 
-/// In any letter case. A state that cannot be read counts as won and not placed, so that the child can place the
-/// sticker again.
+/// In any letter case; nothing when it cannot be read.
 std::optional<StickerState> stateOf(const RecordJson& json, const RecordPath& path) {
     const std::string state = toUpperCase(textOf(json, path).value_or(""));
-    if (const auto found = std::ranges::find(kStateNames, state); found != kStateNames.end())
-        return static_cast<StickerState>(found - kStateNames.begin());
-    path.readAs(json, kStateNames[static_cast<std::size_t>(StickerState::ToPlace)]);
-    return StickerState::ToPlace;
+    const auto found = std::ranges::find(kStateNames, state);
+    if (found == kStateNames.end()) return std::nullopt;
+    return static_cast<StickerState>(found - kStateNames.begin());
+}
+
+/// The state of a sticker that has been won; one whose state cannot be read counts as won and not placed.
+std::optional<StickerState> wonStateOf(const RecordJson& json, const RecordPath& path) {
+    const auto state = stateOf(json, path).value_or(StickerState::ToPlace);
+    return state == StickerState::ToWin ? std::nullopt : std::optional{state};
 }
 
 /// A game entry, from what can be read of its completion and level. One that is no object, or that holds neither,
 /// is not this app's, and is left alone, as is whatever else an entry holds.
 std::optional<GameEntry> entryOf(const RecordJson& json, const RecordPath& path) {
-    if (!json.is_object()) return std::nullopt;
-    std::optional<bool> completed;
-    std::optional<int> level;
-    if (json.contains("completed")) completed = understood(json.at("completed"), flagOf, path / "completed");
-    if (json.contains("level")) level = understood(json.at("level"), countOf, path / "level");
+    if (!json.is_object() || (!json.contains("completed") && !json.contains("level"))) return std::nullopt;
+    const std::optional<bool> completed = readableMember(json, "completed", flagOf, path);
+    const std::optional<int> level = readableMember(json, "level", countOf, path);
     if (!completed && !level) return std::nullopt;
     return GameEntry{completed.value_or(GameEntry{}.completed), level.value_or(0)};
 }
 
-/// The stickers of the album; keys that name none are not this app's, and are left alone.
-void readStickers(const RecordJson& json, std::map<std::string, StickerState>& into, const RecordPath& path) {
-    if (!json.is_object()) return path.keep();
+/// The stickers of the album, won in the file or in its backup. A sticker whose state cannot be read counts as won
+/// and not placed, so that the child can place it again. Keys that name none are not this app's, and are left alone.
+void readStickers(const RecordJson& progress, std::map<std::string, StickerState>& into, const RecordPath& path) {
+    const RecordPath album = path / "stickers";
+    const auto found = progress.find("stickers");
+    const RecordJson* stickers = found == progress.end() ? nullptr : &*found;
+    if (stickers && !stickers->is_object()) {
+        album.keep();
+        stickers = nullptr;
+    }
     for (int number = 1; number <= ProgressManager::kStickerCount; ++number) {
         const std::string id = stickerId(number);
-        if (const auto found = json.find(id); found != json.end()) into[id] = *stateOf(*found, path / id);
+        const RecordPath at = album / id;
+        const auto given = stickers ? stickers->find(id) : RecordJson::const_iterator{};
+        const bool inFile = stickers && given != stickers->end();
+        std::optional<StickerState> state = inFile ? stateOf(*given, at) : std::nullopt;
+        if (!state || state == StickerState::ToWin) {
+            if (const auto won = at.fromBackup(wonStateOf)) state = won;
+        }
+        if (!state && inFile) {
+            at.readAs(*given, kStateNames[static_cast<std::size_t>(StickerState::ToPlace)]);
+            state = StickerState::ToPlace;
+        }
+        if (state) into[id] = *state;
+    }
+}
+
+/// The games of a book, of the file and of its backup where the file does not give them.
+void readBook(const RecordJson& progress, const std::string& book, std::map<std::string, GameEntry>& into,
+              const RecordPath& path) {
+    const RecordPath at = path / book;
+    if (const auto found = progress.find(book); found != progress.end()) {
+        if (found->is_object()) {
+            for (const auto& [game, entry] : found->items()) {
+                if (auto read = entryOf(entry, at / game)) into[game] = *read;
+            }
+        } else {
+            at.keep();
+        }
+    }
+    if (!at.backup() || !at.backup()->is_object()) return;
+    for (const auto& [game, entry] : at.backup()->items()) {
+        if (into.contains(game)) continue;
+        if (auto read = (at / game).fromBackup(entryOf)) into[game] = *read;
     }
 }
 
@@ -50,17 +90,11 @@ ProgressRecord readProgress(const RecordJson& json, const RecordPath& path) {
     ProgressRecord record;
     readMember(json, "finishedGames", record.finishedGames, countOf, path);
     readMember(json, "givenStickers", record.givenStickers, countOf, path);
-    if (json.contains("stickers")) readStickers(json.at("stickers"), record.stickers, path / "stickers");
+    readStickers(json, record.stickers, path);
     for (const std::string& book : kBookIds) {
-        if (!json.contains(book)) continue;
-        const RecordJson& games = json.at(book);
-        if (!games.is_object()) {
-            (path / book).keep();
-            continue;
-        }
-        for (const auto& [game, entry] : games.items()) {
-            if (auto read = entryOf(entry, path / book / game)) record.books[book][game] = *read;
-        }
+        std::map<std::string, GameEntry> games;
+        readBook(json, book, games, path);
+        if (!games.empty()) record.books[book] = std::move(games);
     }
     return record;
 }

@@ -10,42 +10,75 @@
 namespace lumka {
 namespace {
 
-/// What a text holds when it spells a number or a boolean, as a hand or another program may have written it.
+/// What a text holds when it spells a number or a boolean, as a hand or another program may have written it: the
+/// number that it would be, bare.
 RecordJson unquoted(const RecordJson& value) {
     if (!value.is_string()) return value;
-    RecordJson inside = RecordJson::parse(value.get<std::string>(), nullptr, false);
-    return inside.is_number() || inside.is_boolean() ? inside : value;
+    auto inside = readLeniently(value.get_ref<const std::string&>());
+    return inside && (inside->value.is_number() || inside->value.is_boolean()) ? std::move(inside->value) : value;
 }
 
-/// A table, wanting when it holds no record of the player.
+/// A table, wanting when it holds no record of the player. One that cannot be read within the memory there is
+/// cannot be used.
 KeptFile::Reading<LenientReading> tableOf(const std::string& bytes) {
-    auto reading = readLeniently(bytes);
-    if (!reading || !reading->value.is_object()) return {};
-    const bool holdsThePlayer = memberOf(reading->value, std::to_string(kUserId)).is_object();
-    return {std::move(reading), !holdsThePlayer};
+    try {
+        auto reading = readLeniently(bytes);
+        if (!reading || !reading->value.is_object()) return {};
+        const bool holdsThePlayer = memberOf(reading->value, std::to_string(kUserId)).is_object();
+        return {std::move(reading), !holdsThePlayer};
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+/// Whether every value of `part` stands in `whole` too, in the same place.
+bool holdsAllOf(const RecordJson& whole, const RecordJson& part) {
+    if (!whole.is_object() || !part.is_object()) return whole == part;
+    for (const auto& [key, value] : part.items()) {
+        const auto found = whole.find(key);
+        if (found == whole.end() || !holdsAllOf(*found, value)) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 RecordPath RecordPath::operator/(const std::string& key) const {
     RecordPath inner = *this;
-    inner.at_ /= key;
+    if (notes_) inner.at_ /= key;
+    inner.backup_ = nullptr;
+    if (backup_ && backup_->is_object()) {
+        if (const auto found = backup_->find(key); found != backup_->end()) inner.backup_ = &*found;
+    }
     return inner;
 }
 
+void RecordPath::report(const std::string& what) const {
+    if (notes_->reported++ < ReadingNotes::kLinesSaid) print(file_ + ": " + at_.to_string().substr(1) + " " + what);
+}
+
 void RecordPath::skip() const {
-    notes_->push_back({at_, ReadingNote::Then::LeftOut, nullptr});
-    print(file_ + ": " + at_.to_string().substr(1) + " cannot be understood and is left out");
+    if (!notes_) return;
+    notes_->notes.push_back({at_, ReadingNote::Then::LeftOut, nullptr});
+    report("cannot be understood and is left out");
 }
 
 void RecordPath::readAs(const RecordJson& stood, const RecordJson& read) const {
-    notes_->push_back({at_, ReadingNote::Then::ReadAs, read});
-    print(file_ + ": " + at_.to_string().substr(1) + " " + stood.dump() + " is read as " + read.dump());
+    if (!notes_) return;
+    notes_->notes.push_back({at_, ReadingNote::Then::ReadAs, read});
+    report(stood.dump() + " is read as " + read.dump());
 }
 
 void RecordPath::keep() const {
-    notes_->push_back({at_, ReadingNote::Then::Kept, nullptr});
-    print(file_ + ": " + at_.to_string().substr(1) + " cannot be understood and is kept as it stands");
+    if (!notes_) return;
+    notes_->notes.push_back({at_, ReadingNote::Then::Kept, nullptr});
+    report("cannot be understood and is kept as it stands");
+}
+
+void RecordPath::takenFromBackup() const {
+    if (!notes_) return;
+    ++notes_->takenFromBackup;
+    report("is read from " + backupOf(file_).name);
 }
 
 std::optional<int> countOf(const RecordJson& spelled, const RecordPath& path) {
@@ -84,21 +117,28 @@ std::optional<int> userIdOf(const std::string& key) {
 }
 
 const RecordJson& RecordsTable::load() {
-    auto read = file_.read<LenientReading>(tableOf);
-    table_ = read ? std::move(read->value) : RecordJson::object();
-    notes.clear();
-    textChanged_ = read && !read->oddities.empty();
-    if (read) {
-        for (const std::string& oddity : read->oddities) print(name() + ": " + oddity.substr(1));
+    auto read = file_.readBoth<LenientReading>(tableOf);
+    table_ = read.value ? std::move(read.value->value) : RecordJson::object();
+    backup_.reset();
+    if (read.differingBackup) backup_ = std::move(read.differingBackup->value);
+    reading_ = {};
+    textChanged_ = read.value && !read.value->oddities.empty();
+    if (read.value) {
+        for (const std::string& oddity : read.value->oddities) print(name() + ": " + oddity.substr(1));
     }
     return table_;
 }
 
 void RecordsTable::readingDone() {
-    for (ReadingNote& note : notes) note.stood = table_.at(note.at);
-    file_.readDone(!textChanged_ && std::ranges::all_of(notes, [](const ReadingNote& note) {
-        return note.then == ReadingNote::Then::Kept;
-    }));
+    for (ReadingNote& note : reading_.notes) note.stood = table_.at(note.at);
+    if (const int unsaid = reading_.reported - ReadingNotes::kLinesSaid; unsaid > 0)
+        print(name() + ": " + std::to_string(unsaid) + " more values like these are not listed");
+    const bool whole = !textChanged_ && reading_.takenFromBackup == 0 &&
+                       std::ranges::all_of(reading_.notes, [](const ReadingNote& note) {
+                           return note.then == ReadingNote::Then::Kept;
+                       });
+    file_.readDone(whole, whole && backup_ && holdsAllOf(table_, *backup_));
+    backup_.reset();
 }
 
 void RecordsTable::save() {
@@ -107,6 +147,7 @@ void RecordsTable::save() {
     };
     const auto kept = [](const ReadingNote& note) { return note.then == ReadingNote::Then::Kept; };
     // The file that this save replaces holds every value kept so far, so one copy of it keeps them all.
+    std::vector<ReadingNote>& notes = reading_.notes;
     if (std::ranges::any_of(notes, [&](const ReadingNote& note) { return kept(note) && replaced(note); })) {
         file_.keepWhatWasRead();
         std::erase_if(notes, kept);

@@ -1,7 +1,9 @@
 // A JSON file of the player's records, by user id, read as far as it can be understood, so that one odd value does
-// not cost the child the album and the coins. What the app does not know, such as a later version's keys, is kept
-// as it was read and written back around what it knows. When reading leaves out or changes a value, the whole file
-// as it was read is kept aside before the first save, which writes what the app made of it.
+// not cost the child the album and the coins. A value of a record that the file does not give readably is taken from
+// its backup where that gives it, and a sticker won in either counts as won. What the app does not know, such as a
+// later version's keys, is kept as it was read and written back around what it knows. When reading leaves out,
+// changes or takes a value from the backup, the whole file as it was read is kept aside before the first save,
+// which writes what the app made of it.
 #pragma once
 
 #include <map>
@@ -36,11 +38,29 @@ struct ReadingNote {
     RecordJson stood;
 };
 
-/// Where a value lies in a records file, for the report of one that cannot be read as it stands.
+/// What reading a records file has left out or changed, and how many values it took from the backup.
+struct ReadingNotes {
+    /// Past this many, what is reported is only counted.
+    static constexpr int kLinesSaid = 100;
+
+    std::vector<ReadingNote> notes;
+    int takenFromBackup = 0;
+    int reported = 0;
+};
+
+class RecordPath;
+/// How a value of a records file is understood: nothing when it cannot be, and then it is left out.
+template <class T>
+using Converter = std::optional<T> (*)(const RecordJson& value, const RecordPath& path);
+
+/// Where a value lies in a records file, and in its backup, for the report of one that cannot be read as it stands.
 class RecordPath {
 public:
-    /// `notes` collects what is reported.
-    RecordPath(std::string file, std::vector<ReadingNote>& notes) : file_(std::move(file)), notes_(&notes) {}
+    /// Reports nothing, and has no backup: for reading the backup itself.
+    RecordPath() = default;
+    /// `notes` collects what is reported of the file named `file`; `backup` is the backup's table, if it has one.
+    RecordPath(std::string file, ReadingNotes& notes, const RecordJson* backup)
+        : file_(std::move(file)), notes_(&notes), backup_(backup) {}
 
     RecordPath operator/(const std::string& key) const;
     /// Reports that the value here is left out.
@@ -50,15 +70,27 @@ public:
     /// Reports that the value here cannot be understood, and stays in the file until a record replaces it.
     void keep() const;
 
+    /// The backup's value here, if it has one.
+    const RecordJson* backup() const { return backup_; }
+    /// What `convert` makes of the backup's value here, reported as taken from it; nothing when the backup has
+    /// none that can be understood.
+    template <class T>
+    std::optional<T> fromBackup(Converter<T> convert) const {
+        if (!backup_) return std::nullopt;
+        auto value = convert(*backup_, RecordPath{});
+        if (value) takenFromBackup();
+        return value;
+    }
+
 private:
+    void takenFromBackup() const;
+    void report(const std::string& what) const;
+
     std::string file_;
     RecordJson::json_pointer at_;
-    std::vector<ReadingNote>* notes_;
+    ReadingNotes* notes_ = nullptr;
+    const RecordJson* backup_ = nullptr;
 };
-
-/// How a value of a records file is understood: nothing when it cannot be, and then it is left out.
-template <class T>
-using Converter = std::optional<T> (*)(const RecordJson& value, const RecordPath& path);
 
 /// A whole number from 0 to the largest int, however it is spelled: 2, 2.0, 2e0, or a text such as "2". A count
 /// that is not whole is rounded down, and one outside that range is brought to its nearer end.
@@ -78,13 +110,22 @@ std::optional<T> understood(const RecordJson& value, Converter<T> convert, const
     return read;
 }
 
-/// Sets `field` from the member `key` of `object`, if it has one that can be understood.
+/// What `convert` makes of the member `key` of `object`, or else of the backup's; nothing when neither has one that
+/// can be understood.
+template <class T>
+std::optional<T> readableMember(const RecordJson& object, const std::string& key, Converter<T> convert,
+                                const RecordPath& path) {
+    const RecordPath at = path / key;
+    const auto member = object.find(key);
+    auto value = member == object.end() ? std::nullopt : understood(*member, convert, at);
+    return value ? value : at.fromBackup(convert);
+}
+
+/// Sets `field` from the member `key` of `object`, or else of the backup's, if either has one that can be understood.
 template <class T>
 void readMember(const RecordJson& object, const std::string& key, T& field, Converter<T> convert,
                 const RecordPath& path) {
-    const auto member = object.find(key);
-    if (member == object.end()) return;
-    if (auto value = understood(*member, convert, path / key)) field = std::move(*value);
+    if (auto value = readableMember(object, key, convert, path)) field = std::move(*value);
 }
 
 /// The member, made an object if it is anything else.
@@ -96,13 +137,18 @@ std::optional<int> userIdOf(const std::string& key);
 /// The file's table as the app read it, and what of it could not be read as it stood.
 class RecordsTable {
 public:
-    explicit RecordsTable(std::string name) : file_({std::move(name), Directory::Documents}) {}
+    /// Far more than a child's records; a larger file cannot be used.
+    static constexpr std::size_t kLargestFile = std::size_t{64} << 20;
+
+    explicit RecordsTable(std::string name) : file_({std::move(name), Directory::Documents}, kLargestFile) {}
 
     /// The file's table, or that of its backup when the file cannot be read at all or holds no record of the
     /// player, or an empty one.
     const RecordJson& load();
-    /// What reading the records has left out or changed.
-    std::vector<ReadingNote> notes;
+    /// Where the records lie in the table, and in the backup's where the file was read and its backup differs.
+    RecordPath root() { return {name(), reading_, backup_ ? &*backup_ : nullptr}; }
+    /// How many values reading the records has taken from the backup so far.
+    int takenFromBackup() const { return reading_.takenFromBackup; }
     /// Once the records have been read from the table, so that the file is kept aside if need be.
     void readingDone();
     const std::string& name() const { return file_.path().name; }
@@ -116,6 +162,9 @@ public:
 private:
     KeptFile file_;
     RecordJson table_ = RecordJson::object();
+    /// Beside a file that was read, its backup's table where it differs.
+    std::optional<RecordJson> backup_;
+    ReadingNotes reading_;
     /// Whether reading the text itself changed anything, such as a number beyond the largest.
     bool textChanged_ = false;
 };
@@ -132,19 +181,24 @@ public:
 
     /// Every record that is an object under a user id.
     std::map<int, Record> load() {
+        std::map<int, Record> records;
         written_.clear();
-        for (const auto& [key, json] : table_.load().items()) {
+        const RecordJson& table = table_.load();
+        for (const auto& [key, json] : table.items()) {
             const auto id = userIdOf(key);
             if (!id) continue;
-            const RecordPath path = RecordPath{table_.name(), table_.notes} / key;
-            if (json.is_object()) {
-                written_[*id] = reader_(json, path);
-            } else {
+            const RecordPath path = table_.root() / key;
+            if (!json.is_object()) {
                 path.skip();
+                continue;
             }
+            const int takenBefore = table_.takenFromBackup();
+            records[*id] = reader_(json, path);
+            // What was taken from the backup is written at the first save, so that the file gives it again.
+            if (table_.takenFromBackup() == takenBefore) written_[*id] = records[*id];
         }
         table_.readingDone();
-        return written_;
+        return records;
     }
 
     /// A record that has not changed since it was read is written back exactly as it was read.
@@ -162,7 +216,7 @@ private:
     RecordsTable table_;
     Reader reader_;
     Writer writer_;
-    /// As they were read, then as they were last put in the table.
+    /// As they were read, but for those that took a value from the backup, then as they were last put in the table.
     std::map<int, Record> written_;
 };
 

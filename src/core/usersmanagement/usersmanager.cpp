@@ -10,7 +10,11 @@ UserRecord readUser(const RecordJson& json, const RecordPath& path) {
     readMember(json, "avatarId", user.avatarId, countOf, path);
     user.name = "user" + std::to_string(user.avatarId);
     readMember(json, "name", user.name, textOf, path);
-    if (const RecordJson& image = memberOf(json, "avatarImage"); image.is_string()) user.avatarImage = image;
+    if (const RecordJson& image = memberOf(json, "avatarImage"); image.is_string()) {
+        user.avatarImage = image;
+    } else {
+        user.avatarImage = (path / "avatarImage").fromBackup(textOf);
+    }
     readMember(json, "coins", user.coins, countOf, path);
     readMember(json, "id", user.id, countOf, path);
     return user;

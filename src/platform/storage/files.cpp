@@ -87,8 +87,12 @@ Path Files::copyNameFor(const Path& path, const std::optional<std::string_view>&
 }
 
 std::optional<Path> Files::moveAside(const Path& path, const std::string& why) const {
-    // Moved onto a copy of the same bytes, it leaves that copy as it was.
-    Path aside = copyNameFor(path, read(path));
+    // Moved onto a copy of the same bytes, it leaves that copy as it was. One far larger than the player's files
+    // is not read whole to look for it.
+    constexpr std::size_t kLargestCompared = std::size_t{64} << 20;
+    const auto bytes = read(path, kLargestCompared + 1);
+    const bool comparable = bytes && bytes->size() <= kLargestCompared;
+    Path aside = copyNameFor(path, comparable ? std::optional<std::string_view>{*bytes} : std::nullopt);
     if (!rename(path, aside)) return std::nullopt;
     print(path.name + " " + why + " and was moved aside as " + aside.name);
     return aside;

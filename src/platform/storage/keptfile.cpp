@@ -7,23 +7,29 @@ namespace engine {
 
 Path backupOf(const Path& path) { return {path.name + ".backup", path.directory}; }
 
+Path previousOf(const Path& path) { return {path.name + ".previous", path.directory}; }
+
 std::optional<int> KeptFile::choose(const Rater& rateFile, const Rater& rateBackup) {
     bytes_.reset();
+    differingBackup_.reset();
+    backupUsable_ = false;
     keepFile_ = keepBackup_ = moveFileAside_ = false;
     files().removeUnfinishedWrites(path_);
     const bool fileThere = files().exists(path_);
-    const auto fileBytes = fileThere ? files().read(path_) : std::nullopt;
+    const auto fileBytes = fileThere ? bytesOf(path_) : std::nullopt;
     const Worth fileWorth = fileBytes ? rateFile(*fileBytes) : Worth::Nothing;
-    if (fileWorth == Worth::Full) {
-        bytes_ = fileBytes;
-        return kFile;
-    }
     const Path backup = backupOf(path_);
     const bool backupThere = files().exists(backup);
-    const auto backupBytes = backupThere ? files().read(backup) : std::nullopt;
-    const Worth backupWorth = backupBytes ? rateBackup(*backupBytes) : Worth::Nothing;
-    if (fileWorth == Worth::Wanting && backupWorth != Worth::Full) {
+    const auto backupBytes = backupThere ? bytesOf(backup) : std::nullopt;
+    const bool same = fileBytes && backupBytes == fileBytes;
+    Worth backupWorth = Worth::Nothing;
+    if (backupBytes) backupWorth = same ? fileWorth : rateBackup(*backupBytes);
+    if (fileWorth == Worth::Full || (fileWorth == Worth::Wanting && backupWorth != Worth::Full)) {
         bytes_ = fileBytes;
+        if (backupBytes && !same) {
+            differingBackup_ = backupBytes;
+            backupUsable_ = backupWorth != Worth::Nothing;
+        }
         return kFile;
     }
     // Until it is out of the way, nothing is written in its place.
@@ -39,25 +45,44 @@ std::optional<int> KeptFile::choose(const Rater& rateFile, const Rater& rateBack
     return kBackup;
 }
 
+std::optional<std::string> KeptFile::bytesOf(const Path& path) const {
+    const bool bounded = largest_ != std::string::npos;
+    auto bytes = files().read(path, bounded ? largest_ + 1 : largest_);
+    if (bytes && bytes->size() > largest_) return std::nullopt;
+    return bytes;
+}
+
 bool KeptFile::keepBackupAside() {
     const Path backup = backupOf(path_);
     const std::string why = bytes_ ? "differs from what was read of " + path_.name : "cannot be used";
     return files().moveAside(backup, why).has_value();
 }
 
-void KeptFile::readDone(bool whole) {
+void KeptFile::readDone(bool whole, bool holdsNothingMore) {
     if (!bytes_) return;
     const Path backup = backupOf(path_);
     const bool backupThere = files().exists(backup);
-    const bool backupDiffers = backupThere && files().read(backup) != bytes_;
+    const bool backupDiffers = backupThere && bytesOf(backup) != bytes_;
     if (!whole) {
         keepFile_ = true;
         keepBackup_ = backupDiffers;
+        return;
+    }
+    if (backupDiffers && backupUsable_ && differingBackup_) {
+        // One write behind its file, as a write cut short leaves it: only the latest such copy is kept.
+        if (!holdsNothingMore) {
+            const Path previous = previousOf(path_);
+            if (!files().write(previous, *differingBackup_)) {
+                keepBackup_ = true;
+                return;
+            }
+            print(backup.name + " is one write behind " + path_.name + ", and is kept as " + previous.name);
+        }
     } else if (backupDiffers && !keepBackupAside()) {
         keepBackup_ = true;
-    } else if (backupDiffers || !backupThere) {
-        files().write(backup, *bytes_);
+        return;
     }
+    if (backupDiffers || !backupThere) files().write(backup, *bytes_);
 }
 
 void KeptFile::keepWhatWasRead() { keepFile_ = bytes_.has_value(); }
