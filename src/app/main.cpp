@@ -43,6 +43,10 @@ void startRemoteControl(const CommandLine::Remote& remote) {
 }
 
 void run(const CommandLine& options) {
+    if (options.help) {
+        std::fputs(CommandLine::usage("lumka").c_str(), stdout);
+        return;
+    }
     const Host host = describeDesktop("lumka", options);
     if (options.listGames) return printGames(host);
     const FolderHold hold(host.directories.documents);
