@@ -58,6 +58,7 @@ void run(const CommandLine& options) {
     const auto game = chosenGame(options, host);
 
     DesktopHost desktop("Lumka", host, options);
+    if (!desktop.hasSound()) std::fputs("lumka: no sound device could be opened, so it plays without sound\n", stderr);
     if (options.remote) startRemoteControl(*options.remote);
     const App app(edition ? *edition : Edition::shipped());
     if (game) openGame(*game);
