@@ -43,6 +43,10 @@ void startRemoteControl(const CommandLine::Remote& remote) {
 }
 
 void run(const CommandLine& options) {
+    if (options.help) {
+        std::fputs(CommandLine::usage("lumka").c_str(), stdout);
+        return;
+    }
     const Host host = describeDesktop("lumka", options);
     if (options.listGames) return printGames(host);
     const FolderHold hold(host.directories.documents);
@@ -54,6 +58,7 @@ void run(const CommandLine& options) {
     const auto game = chosenGame(options, host);
 
     DesktopHost desktop("Lumka", host, options);
+    if (!desktop.hasSound()) std::fputs("lumka: no sound device could be opened, so it plays without sound\n", stderr);
     if (options.remote) startRemoteControl(*options.remote);
     const App app(edition ? *edition : Edition::shipped());
     if (game) openGame(*game);

@@ -1,6 +1,3 @@
-#include <linux/capability.h>
-#include <poll.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +12,7 @@
 #include "platform/storage/folderhold.h"
 #include "platform/storage/jsonstore.h"
 #include "platform/storage/lenientjson.h"
+#include "support/apprun.h"
 #include "support/apptest.h"
 #include "support/enginetest.h"
 #include "support/fulldisk.h"
@@ -824,54 +822,6 @@ TEST_F(Records, AStartRemovesWhatItsWritesLeftUnfinishedAndNothingElse) {
     EXPECT_EQ(document("holiday.part"), "not ours");
 }
 
-/// What the app said, and its exit status; nothing when it was still running at the bound, and was stopped.
-struct AppRun {
-    std::string said;
-    std::optional<int> status;
-};
-
-/// Runs the app on the data folder, without a screen. With `keepingToPermissions`, even root may write only where
-/// the permissions let it.
-AppRun runApp(const std::string& folder, Millis bound, bool keepingToPermissions = false) {
-    std::array<int, 2> output{};
-    if (pipe(output.data()) != 0) return {"no pipe", 0};
-    const pid_t app = fork();
-    if (app == 0) {
-        ::dup2(output[1], STDOUT_FILENO);
-        ::dup2(output[1], STDERR_FILENO);
-        ::close(output[0]);
-        if (keepingToPermissions && ::geteuid() == 0 && ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0)
-            _exit(99);
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::execl(LUMKA_APP, LUMKA_APP, "--data-dir", folder.c_str(), nullptr);
-        _exit(98);
-    }
-    ::close(output[1]);
-    AppRun run;
-    const auto end = std::chrono::steady_clock::now() + bound;
-    for (pollfd waiting{output[0], POLLIN, 0};;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) break;
-        std::array<char, 256> chunk{};
-        const ssize_t read = ::read(output[0], chunk.data(), chunk.size());
-        if (read <= 0) break;
-        run.said.append(chunk.data(), static_cast<std::size_t>(read));
-    }
-    ::close(output[0]);
-    int status = 0;
-    while (::waitpid(app, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= end) {
-            ::kill(app, SIGKILL);
-            ::waitpid(app, &status, 0);
-            return run;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 /// A second app on a data folder that a running one holds must touch nothing in it, whatever stands in the folder.
 TEST(TwoApps, TheSecondOnOneDataFolderSaysSoAndTouchesNoFile) {
     struct Case {
@@ -918,7 +868,7 @@ TEST(TwoApps, TheSecondOnOneDataFolderSaysSoAndTouchesNoFile) {
         sandbox.write("data/users.json", R"({"10": {"coins": 6}})");
         const auto before = listing();
 
-        const AppRun second = runApp(folder, 30s);
+        const AppRun second = runApp({"--data-dir", folder}, 30s);
         EXPECT_EQ(second.status, 1);
         EXPECT_EQ(second.said, "lumka: the data folder " + folder + " is in use by another running copy of the app\n");
         EXPECT_EQ(listing(), before);
@@ -938,7 +888,7 @@ TEST(TwoApps, AFolderThatCanBeReadButNotWrittenStillOpensTheAppAndSaysSoOnce) {
                                  std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
-    const AppRun app = runApp(folder, 5s, true);
+    const AppRun app = runApp({"--data-dir", folder}, 5s, {.keepingToPermissions = true});
     EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said;
     EXPECT_EQ(app.said, "lumka: nothing can be saved in the data folder " + folder + ": Permission denied\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder}, {}), 1) << "only users.json is there";

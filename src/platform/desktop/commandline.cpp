@@ -46,6 +46,8 @@ CommandLine CommandLine::parse(std::span<const char* const> arguments) {
             result.simulator = true;
         } else if (option == "--list-games") {
             result.listGames = true;
+        } else if (option == "--help") {
+            result.help = true;
         } else if (option == "--data-dir") {
             result.dataDirectory = value();
         } else if (option == "--edition") {
@@ -55,11 +57,25 @@ CommandLine CommandLine::parse(std::span<const char* const> arguments) {
         } else if (option == "--remote") {
             result.remote = parseRemote(value());
         } else {
-            throw Error("unknown option " + option);
+            throw Error("unknown option " + option + "; --help lists them");
         }
     }
-    if (result.remote && !result.simulator) throw Error("--remote needs --simulator");
+    if (result.remote && !result.simulator && !result.help) throw Error("--remote needs --simulator");
     return result;
+}
+
+std::string CommandLine::usage(const std::string& program) {
+    return "usage: " + program + R"( [OPTION...]
+  --size WxH               the window's size, landscape, from 200 to 8192 pixels; 1280x800 if not given
+  --fullscreen             fill the screen
+  --data-dir DIR           keep the player's files in DIR instead of the user's data folder
+  --edition FILE           the edition's flags and settings instead of the free edition's
+  --game BOOK/ID           open that game at once
+  --list-games             print the games that --game opens, and exit
+  --simulator              turn on the developer's aids
+  --remote tcp|udp[:PORT]  with --simulator, let a device drive the app on PORT, or 1974
+  --help                   print this, and exit
+)";
 }
 
 }  // namespace engine

@@ -24,11 +24,14 @@ struct CommandLine {
 
     /// From the arguments after the program's name.
     static CommandLine parse(std::span<const char* const> arguments);
+    /// What `--help` prints: every option, one a line.
+    static std::string usage(const std::string& program);
 
     Size size{1280, 800};
     bool fullscreen = false;
     bool simulator = false;
     bool listGames = false;
+    bool help = false;
     std::optional<std::string> dataDirectory;
     std::optional<std::string> editionFile;
     std::optional<std::string> game;

@@ -21,6 +21,8 @@ public:
 
     /// Returns when the window is closed or the app asks to leave.
     void run();
+    /// False when no sound device could be opened; the app then plays in silence.
+    bool hasSound() const { return speaker_ != nullptr; }
 
 private:
     Host withDevices(Host host);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/base/diagnostics.h"
 
@@ -11,10 +12,18 @@ namespace {
 constexpr int kBufferFrames = 1024;
 constexpr Millis kLongestEffect = 3s;
 
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound device the sound library would print lines of its own each time; the app says it once instead.
+bool startAudio() {
+    snd_lib_error_set_handler(ignoreSoundLibraryError);
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlSpeaker> SdlSpeaker::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (!startAudio()) return nullptr;
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -59,7 +68,7 @@ void SdlSpeaker::setVolume(int channel, float volume) {
 }
 
 bool SdlMicrophone::start() {
-    if (device_ != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (device_ != 0 || !startAudio()) return false;
     const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 1, .samples = kBufferFrames};
     device_ = SDL_OpenAudioDevice(nullptr, SDL_TRUE, &format, nullptr, 0);
     if (device_ == 0) {

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "drive/sandbox.h"
+#include "support/apprun.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(TheProgram, ListsItsOptionsOnHelpAndPointsThereOnAnUnknownOne) {
+    const AppRun help = runApp({"--help"}, 30s);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.said.starts_with("usage: lumka [OPTION...]\n")) << help.said;
+    for (const std::string option : {"--size WxH", "--fullscreen", "--data-dir DIR", "--edition FILE", "--game BOOK/ID",
+                                     "--list-games", "--simulator", "--remote tcp|udp[:PORT]", "--help"}) {
+        EXPECT_TRUE(help.said.find("\n  " + option + " ") != std::string::npos) << option << " is not listed";
+    }
+
+    const AppRun unknown = runApp({"--what"}, 30s);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.said, "lumka: unknown option --what; --help lists them\n");
+}
+
+/// The sound library is made to find no device, whether or not the machine has one.
+TEST(TheProgram, WithoutASoundDeviceSaysSoInOneLineOfItsOwnAndGoesOn) {
+    const drive::Sandbox sandbox;
+    const AppRun app = runApp({"--data-dir", sandbox.path("data")}, 5s,
+                              {.environment = {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "nothing"}}});
+    EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0);
+    EXPECT_EQ(app.said, "lumka: no sound device could be opened, so it plays without sound\n");
+}
+
+}  // namespace
+}  // namespace engine

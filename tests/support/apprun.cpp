@@ -1,0 +1,60 @@
+#include "support/apprun.h"
+
+#include <linux/capability.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <thread>
+
+namespace engine {
+
+AppRun runApp(const std::vector<std::string>& arguments, Millis bound, const AppRunOptions& options) {
+    std::array<int, 2> output{};
+    if (pipe(output.data()) != 0) return {"no pipe", 0};
+    std::vector<const char*> line{LUMKA_APP};
+    for (const std::string& argument : arguments) line.push_back(argument.c_str());
+    line.push_back(nullptr);
+    const pid_t app = fork();
+    if (app == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::dup2(output[1], STDERR_FILENO);
+        ::close(output[0]);
+        if (options.keepingToPermissions && ::geteuid() == 0 &&
+            ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0)
+            _exit(99);
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const auto& [name, value] : options.environment) ::setenv(name.c_str(), value.c_str(), 1);
+        ::execv(LUMKA_APP, const_cast<char* const*>(line.data()));
+        _exit(98);
+    }
+    ::close(output[1]);
+    AppRun run;
+    const auto end = std::chrono::steady_clock::now() + bound;
+    for (pollfd waiting{output[0], POLLIN, 0};;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) break;
+        std::array<char, 256> chunk{};
+        const ssize_t read = ::read(output[0], chunk.data(), chunk.size());
+        if (read <= 0) break;
+        run.said.append(chunk.data(), static_cast<std::size_t>(read));
+    }
+    ::close(output[0]);
+    int status = 0;
+    while (::waitpid(app, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= end) {
+            ::kill(app, SIGKILL);
+            ::waitpid(app, &status, 0);
+            return run;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+}  // namespace engine
