@@ -193,7 +193,7 @@ TEST_F(CheckersTest, EachQueenIsCrownedOnceWithItsSoundAndWearsHerCrownFromThenO
             playable, [](const auto& entry) { return game()->pPosition.at(entry.first).pType == Rank::Queen; });
         queenMoves += queen != playable.end();
         playFrom(queen != playable.end() ? queen->first : playable.begin()->first);
-        expectCrownsAfter("the child's move " + std::to_string(move + 1) + " and the computer's answer");
+        expectCrownsAfter("the child's move " + std::to_string(move + 2) + " and the computer's answer");
     }
     EXPECT_GE(queenMoves, 2) << "the board was set out for the child's queen to move a while";
 }
