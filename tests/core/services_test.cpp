@@ -216,7 +216,7 @@ TEST_F(Services, TheSoundManagerPausesEverythingAndLetsGoOfAllButWhatItMustKeep)
     gSoundManager->preload("kept", "resource/common/sound/tap.mp3", true);
     gSoundManager->preload("wrong", "resource/common/sound/wrong.mp3");
     gSoundManager->preload("kept", "resource/common/sound/tap.mp3");
-    // Channels 1 to 4: playing, paused or idle.
+    // Ambience, music, voice and effects: playing, paused or idle.
     const auto channels = [] {
         std::string states;
         for (int channel = 1; channel <= SoundManager::kFXChannel; ++channel)
@@ -224,28 +224,34 @@ TEST_F(Services, TheSoundManagerPausesEverythingAndLetsGoOfAllButWhatItMustKeep)
         return states;
     };
     struct Step {
+        std::string what;
         Callback take;
         std::string channels;
         std::vector<std::string> loaded;
     };
     const std::vector<std::string> everything{"activitymusic", "arcademusic", "endgame", "kept", "maintheme", "wrong"};
-    const std::vector<Step> steps{{[] {
-                                       gSoundManager->playAmbience("wrong");
-                                       gSoundManager->playMusic("maintheme");
-                                       gSoundManager->playVoiceOff("endgame");
-                                       gSoundManager->playFX("wrong", kForever, true);
-                                   },
-                                   "PPPP", everything},
-                                  {[] { gSoundManager->pauseFX(); }, "PPPp", everything},
-                                  {[] { gSoundManager->pauseAll(); }, "pppp", everything},
-                                  {[] { gSoundManager->resumeMusic(); }, "pPpp", everything},
-                                  {[] { gSoundManager->dispose(); }, "----", {"kept"}},
-                                  {[] { gSoundManager->destroy(); }, "----", {}}};
-    for (const auto& [take, expected, loaded] : steps) {
+    // Each pause is taken with all that it should pause still sounding.
+    const std::vector<Step> steps{
+        {"playing all four",
+         [] {
+             gSoundManager->playAmbience("wrong");
+             gSoundManager->playMusic("maintheme");
+             gSoundManager->playVoiceOff("endgame");
+             gSoundManager->playFX("wrong", kForever, true);
+         },
+         "PPPP", everything},
+        {"pausing all", [] { gSoundManager->pauseAll(); }, "pppp", everything},
+        {"resuming the music", [] { gSoundManager->resumeMusic(); }, "pPpp", everything},
+        {"resuming the effects", [] { audio().resume(SoundManager::kFXChannel); }, "pPpP", everything},
+        {"pausing the effects", [] { gSoundManager->pauseFX(); }, "pPpp", everything},
+        {"letting go", [] { gSoundManager->dispose(); }, "----", {"kept"}},
+        {"letting go of all", [] { gSoundManager->destroy(); }, "----", {}}};
+    for (const auto& [what, take, expected, loaded] : steps) {
         take();
         step();
-        EXPECT_EQ(channels(), expected);
-        EXPECT_EQ(gSoundManager->getLoadedSounds(), loaded) << expected;
+        EXPECT_EQ(channels(), expected) << "after " << what << ", the ambience, music, voice and effects channels "
+                                        << "should be playing (P), paused (p) or idle (-)";
+        EXPECT_EQ(gSoundManager->getLoadedSounds(), loaded) << what;
     }
 
     for (const std::optional<float> volume : {std::optional{0.7f}, std::optional<float>{}}) {

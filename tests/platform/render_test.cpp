@@ -219,6 +219,34 @@ TEST_F(Rendering, EachLineOfATextShowsInItsOwnBandDownFromTheTopOfItsBlock) {
     }
 }
 
+TEST_F(Rendering, AWordWiderThanItsBlockIsSqueezedIntoItAndRunsOverNothingBeside) {
+    constexpr float kBlockWidth = 150;
+    const Vec2 centre{400, 300};
+    const Bounds area{centre.x - kBlockWidth / 2, 0, centre.x + kBlockWidth / 2, 600};
+    // The middle word alone is some three times as wide as the block.
+    for (const std::string& text : {std::string{"MMMMMMMMMM"}, std::string{"MM MMMMMMMMMM MM"}}) {
+        for (const auto& [align, name] :
+             {std::pair{Align::Left, "left"}, {Align::Center, "centred"}, {Align::Right, "right"}}) {
+            const auto block = stage().addAt<Text>(
+                centre, text, TextStyle{.fontSize = 40, .width = kBlockWidth, .height = 0, .align = align});
+            const std::vector<Bounds> runs = litRuns(screenshot());
+            block->removeSelf();
+
+            const std::string what = std::string(name) + " \"" + text + "\" in a block " +
+                                     std::to_string(static_cast<int>(kBlockWidth)) + " wide";
+            ASSERT_FALSE(runs.empty()) << what << " shows nothing";
+            const Bounds& widest = std::ranges::max(runs, {}, &Bounds::width);
+            for (const Bounds& run : runs) {
+                EXPECT_TRUE(run.xMin >= area.xMin - 1 && run.xMax <= area.xMax + 1)
+                    << what << " runs over what stands beside it: it shows from " << run.xMin << " to " << run.xMax
+                    << " across, beyond its block's " << area.xMin << " to " << area.xMax;
+            }
+            EXPECT_NEAR(widest.xMin, area.xMin, 8) << what << ": its long word does not start at the block's side";
+            EXPECT_NEAR(widest.xMax, area.xMax, 8) << what << ": its long word does not reach the block's side";
+        }
+    }
+}
+
 TEST_F(Rendering, ATextureIsSharedAndGoesWithItsLastUser) {
     const auto image = stage().add<Image>("lefthalf.png");
     const std::weak_ptr<Texture> shared = textures().load("lefthalf.png");

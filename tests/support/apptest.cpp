@@ -17,11 +17,14 @@ void AppTest::SetUp() {
 }
 
 void AppTest::restartWithOnlyPuzzle(std::vector<Xml::Property> puzzle) {
+    const auto game = current<GameAbstract>();
+    const Xml& old = game->pItemXML;
+    XmlNode element{.name = old.name(), .value = old.value(), .properties = old.properties()};
+    std::ranges::copy_if(old.children(), std::back_inserter(element.children),
+                         [](const Xml& child) { return child.name() != "puzzles"; });
     XmlNode puzzles{.name = "puzzles"};
     puzzles.addChild({.name = "puzzle", .properties = std::move(puzzle)});
-    XmlNode element;
     element.addChild(std::move(puzzles));
-    const auto game = current<GameAbstract>();
     game->pItemXML = Xml(std::move(element));
     printed.clear();
     game->startGame(1);

@@ -16,7 +16,8 @@ protected:
     /// Taps an item of the scene or overlay that is showing.
     void tapItem(const std::string& id) { tap(*item(id)->pDisplayGroup); }
 
-    /// Starts the open game anew with this as its only puzzle, and presses play. Clears what was printed.
+    /// Starts the open game anew with this as its only puzzle, the rest of its element as it was, and presses play.
+    /// Clears what was printed.
     void restartWithOnlyPuzzle(std::vector<Xml::Property> puzzle);
     /// Steps until the game-over overlay opens, and gives the coins of its result.
     int awaitGameOver(Millis limit = 20s);

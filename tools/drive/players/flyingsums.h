@@ -10,7 +10,9 @@ class FlyingSumsPlayer : public Player {
 public:
     bool move(AppSimulation& app, bool rightly) override;
 
-    /// One that has not been tapped, or none.
+    /// Those that have not been tapped, oldest first.
+    static std::vector<Ref<lumka::TapFlyingOperation::FlyingObject>> findBees(bool right);
+    /// The oldest of them, or none.
     static Ref<lumka::TapFlyingOperation::FlyingObject> findBee(bool right);
 };
 

@@ -1,5 +1,7 @@
 #include "core/booksystem/sceneitems/games/boardgames/checkers.h"
 
+#include <set>
+
 #include "core/usersmanagement/progressmanager.h"
 #include "drive/players/checkers.h"
 #include "platform/base/random.h"
@@ -123,7 +125,78 @@ protected:
         ASSERT_TRUE(
             stepUntil([] { return game()->pCoins > 0 || !game()->pPlayableSquares.empty() || scenes().overlay(); }));
     }
+
+    /// Moves white's counter on `from` to the end of its first move, and steps until the child's next turn or the end.
+    void playFrom(Square from) {
+        tap(*game()->pBoard.at(from));
+        tap(*game()->pBoard.at(game()->pPlayableSquares.at(from).front().moves.back().square));
+        ASSERT_TRUE(stepUntil([] { return !game()->pPlayableSquares.empty() || scenes().overlay(); }));
+    }
+
+    /// Makes the child's first move, from 67 to 58, and while that counter slides sets out the board as
+    /// `position`, which must hold it on 58; the computer then answers on that board.
+    void setOut(Position position) {
+        constexpr Square kLanding{5, 8};
+        tap(*game()->pBoard.at({6, 7}));
+        tap(*game()->pBoard.at(kLanding));
+        ASSERT_TRUE(game()->pPlayableSquares.empty()) << "the first move has not begun";
+        auto& counters = game()->pCounters;
+        std::map<Player, std::vector<CheckersGame::CounterView>> spare;
+        for (const auto& [square, view] : std::exchange(counters, {})) {
+            if (square == kLanding) {
+                counters[square] = view;
+            } else {
+                spare[game()->pPosition.at(square).pColor].push_back(view);
+            }
+        }
+        for (const auto& [square, counter] : position) {
+            if (square == kLanding) continue;
+            std::vector<CheckersGame::CounterView>& views = spare[counter.pColor];
+            const CheckersGame::CounterView& view = counters[square] = views.back();
+            views.pop_back();
+            view.group->setPosition(game()->pBoard.at(square)->position());
+        }
+        for (const auto& [color, views] : spare)
+            for (const CheckersGame::CounterView& view : views) view.group.destroy();
+        game()->pPosition = std::move(position);
+    }
 };
+
+TEST_F(CheckersTest, EachQueenIsCrownedOnceWithItsSoundAndWearsHerCrownFromThenOn) {
+    openGame("night/checkers");
+    // Each side has a soldier a step from its last row. Counters at the board's edges cannot be taken.
+    setOut({{{5, 8}, {Player::White}}, {{2, 3}, {Player::White}}, {{7, 2}, {Player::Black}}});
+    ASSERT_TRUE(stepUntil([] { return !game()->pPlayableSquares.empty(); }));
+
+    std::set<const Group*> crowned;
+    int queenMoves = 0;
+    const auto expectCrownsAfter = [&](const std::string& moves) {
+        for (const auto& [square, view] : game()->pCounters) {
+            const bool queen = game()->pPosition.at(square).pType == Rank::Queen;
+            EXPECT_EQ(view.pCrown->isVisible, queen)
+                << "after " << moves << ", the "
+                << (game()->pPosition.at(square).pColor == Player::White ? "child's" : "computer's")
+                << (queen ? " queen on " : " soldier on ") << nameOf(square)
+                << (queen ? " wears no crown" : " wears a crown");
+            if (queen) crowned.insert(view.group.get());
+        }
+        EXPECT_EQ(timesPlayed("queenconversion"), std::ssize(crowned))
+            << "after " << moves << ", the crowning sound has played " << timesPlayed("queenconversion")
+            << " times for " << crowned.size() << " counters crowned";
+    };
+    expectCrownsAfter("the computer's soldier reached its last row");
+    playFrom({2, 3});
+    expectCrownsAfter("the child's soldier reached her last row and the computer's queen moved");
+    for (int move = 1; move <= 4 && !scenes().overlay(); ++move) {
+        const auto& playable = game()->pPlayableSquares;
+        const auto queen = std::ranges::find_if(
+            playable, [](const auto& entry) { return game()->pPosition.at(entry.first).pType == Rank::Queen; });
+        queenMoves += queen != playable.end();
+        playFrom(queen != playable.end() ? queen->first : playable.begin()->first);
+        expectCrownsAfter("the child's move " + std::to_string(move + 2) + " and the computer's answer");
+    }
+    EXPECT_GE(queenMoves, 2) << "the board was set out for the child's queen to move a while";
+}
 
 TEST_F(CheckersTest, TheChildWinsAndPlaysAgain) {
     openGame("night/checkers");

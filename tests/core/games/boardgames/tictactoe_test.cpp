@@ -79,6 +79,23 @@ protected:
             ASSERT_TRUE(stepUntil([] { return game()->pGameFinished || game()->pTurn == Mark::User; }));
         }
     }
+
+    /// Once the board is decided, the marks of the winning line show at full strength and the others faded;
+    /// without a line, all at full strength.
+    static void expectLineStandsOut(const std::optional<tictactoe::Triple>& line) {
+        for (Cell cell = 0; cell < game()->pBoard.size(); ++cell) {
+            const Ref<Image>& mark = game()->pCells[cell].counter;
+            if (game()->pBoard[cell] == Mark::None) continue;
+            const bool onTheLine = line && std::ranges::find(*line, cell) != line->end();
+            const float strength = line && !onTheLine ? 0.5f : 1;
+            EXPECT_TRUE(mark && mark->isVisible && mark->alpha == strength)
+                << (game()->pBoard[cell] == Mark::User ? "the child's" : "Lumka's") << " mark on cell " << cell
+                << (onTheLine ? ", on the winning line,"
+                    : line    ? ", off the winning line,"
+                              : " of a drawn board")
+                << " shows at " << (mark && mark->isVisible ? mark->alpha : 0) << " of its strength, not " << strength;
+        }
+    }
 };
 
 TEST_F(TicTacToeTest, WinsLossesAndDrawsEachEndTheirOwnWay) {
@@ -98,6 +115,8 @@ TEST_F(TicTacToeTest, WinsLossesAndDrawsEachEndTheirOwnWay) {
         const auto line = findLine(game()->pBoard);
         const Mark winner = line ? game()->pBoard[line->front()] : Mark::None;
         ++outcomes[winner];
+        wait(1500ms);
+        expectLineStandsOut(line);
         if (winner == Mark::None) {
             wait(2100ms);
             EXPECT_TRUE(game()->pDefeatScreen->isVisible);

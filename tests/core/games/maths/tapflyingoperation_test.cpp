@@ -1,6 +1,8 @@
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
 
+#include "core/booksystem/sceneitems/progressbar.h"
 #include "drive/players/flyingsums.h"
+#include "platform/particles/emitter.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -85,6 +87,103 @@ TEST_F(TapFlyingOperationTest, AMistakeJustBeforeTheRightAnswerLeavesTheRoundClo
     tap(right->contentPosition());
     wait(1s);
     EXPECT_TRUE(game()->pGameFinished);
+}
+
+TEST_F(TapFlyingOperationTest, OnceTheRoundIsClosedNoTapCountsAndNoBeeComesUntilTheNext) {
+    openGame("day/flyingsums");
+    // Quick bees with few numbers, so that the answer flies often.
+    restartWithOnlyPuzzle({{"operations", "addition"},
+                           {"resulttype", "value"},
+                           {"max", "3"},
+                           {"minspeed", "6000"},
+                           {"maxspeed", "6000"},
+                           {"mincreationtime", "600"},
+                           {"maxcreationtime", "600"}});
+    require([] { return drive::FlyingSumsPlayer::findBees(true).size() >= 2 && findBee(false); },
+            "two bees with the answer and one without", 200s);
+    const std::vector<Bee> right = drive::FlyingSumsPlayer::findBees(true);
+    const Bee wrong = findBee(false);
+    const auto progress = item("progress").as<ProgressBar>();
+    // Each step of progress bursts stars over the bar.
+    std::vector<Ref<Emitter>> bursts;
+    const auto watch = [&](Millis time) {
+        (void)stepUntil(
+            [&] {
+                for (const Ref<Emitter>& stars : findAll<Emitter>(*progress->pDisplayGroup))
+                    if (std::ranges::find(bursts, stars) == bursts.end()) bursts.push_back(stars);
+                return false;
+            },
+            time);
+    };
+    const auto shown = [&] {
+        return std::vector<std::pair<std::string, double>>{{"coins", coinsEarned()},
+                                                           {"right-answer sounds", timesPlayed("gameok.mp3")},
+                                                           {"wrong-answer sounds", timesPlayed("wrong.mp3")},
+                                                           {"progress bar's level", progress->level()},
+                                                           {"star bursts over the progress bar", bursts.size()}};
+    };
+    tap(right[0]->contentPosition());
+    const Bee newest = game()->pFlyingObjects.back();
+    watch(500ms);
+    const auto answered = shown();
+
+    for (const auto& [what, bee] :
+         {std::pair{"another bee with the answer", right[1]}, {"a bee with a wrong number", wrong}}) {
+        tap(bee->contentPosition());
+        const Vec2 tappedAt = bee->position();
+        watch(kFrameTime);
+        EXPECT_TRUE(bee->pText->isVisible && bee->position() != tappedAt)
+            << what << ", tapped while the round is closed, stops and hides its number";
+    }
+    watch(1s);
+    const auto after = shown();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].second, answered[i].second)
+            << "taps while the round is closed change the " << after[i].first;
+    }
+    EXPECT_EQ(game()->pFlyingObjects.back(), newest) << "bees come in while the round is closed";
+    leaveToBoard();
+}
+
+TEST_F(TapFlyingOperationTest, WithoutTheHandTheAnswerComesTheSoonerTheLongerItIsAwaited) {
+    openGame("day/flyingsums");
+    // The first right answer takes the hand away for good.
+    tap(awaitBee(true)->contentPosition());
+    ASSERT_FALSE(game()->pInstructions);
+    // In the expression form no bee carries the answer by chance.
+    restartWithOnlyPuzzle({{"operations", "addition"},
+                           {"resulttype", "operation"},
+                           {"max", "9"},
+                           {"minspeed", "2000"},
+                           {"maxspeed", "2000"},
+                           {"mincreationtime", "100"},
+                           {"maxcreationtime", "100"}});
+    // How many bees came, counted from the start or from the last that carried the answer, until one carried it;
+    // the last is still being waited for.
+    std::vector<int> waits{0};
+    int bees = 0;
+    Bee newest;
+    require(
+        [&] {
+            const Bee bee = game()->pFlyingObjects.empty() ? Bee{} : game()->pFlyingObjects.back();
+            if (!bee || bee == newest) return false;
+            newest = bee;
+            ++waits.back();
+            if (bee->pValue == game()->pSolution) waits.push_back(0);
+            return ++bees == 400;
+        },
+        "400 bees", 100s);
+    const int longest = std::ranges::max(waits);
+    waits.pop_back();
+    const auto atOnce = std::ranges::count(waits, 1);
+    const double mean = bees / std::max(1., static_cast<double>(waits.size()));
+    // The k-th bee carries it with a chance of 5k - 1 in 100: 4 in 100 for the first, and the 21st always.
+    EXPECT_LE(longest, 21) << "the child waited for " << longest << " bees before one carried the answer";
+    EXPECT_LE(atOnce, std::ssize(waits) / 5)
+        << atOnce << " of " << waits.size() << " answers came with the very next bee";
+    EXPECT_TRUE(mean > 4 && mean < 7) << "the answer came every " << mean
+                                      << " bees, where it comes every 5.5 on average";
+    leaveToBoard();
 }
 
 }  // namespace
