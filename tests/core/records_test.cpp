@@ -901,7 +901,7 @@ TEST(TheApp, OpensAFileOfManyOddValuesUnderALongKeyBesideItsBackup) {
     const std::string player = R"({"name": "Mia", "coins": 5000, "id": 10})";
     sandbox.write("data/users.json", manyOddValuesUnderALongKey(player));
     sandbox.write("data/users.json.backup", "{\"10\": " + player + "}");
-    const AppRun app = runApp(sandbox.path("data"), 8s);
+    const AppRun app = runApp({"--data-dir", sandbox.path("data")}, 8s);
     EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said.substr(0, 2000);
     EXPECT_LT(std::ranges::count(app.said, '\n'), 2 * ReadingNotes::kLinesSaid);
 }
