@@ -89,7 +89,7 @@ const RecordJson& RecordsTable::load() {
     notes.clear();
     textChanged_ = read && !read->oddities.empty();
     if (read) {
-        for (const std::string& oddity : read->oddities) print(name() + ": " + oddity.substr(1));
+        for (const std::string& oddity : read->oddities) print(name() + ": " + oddity);
     }
     return table_;
 }
