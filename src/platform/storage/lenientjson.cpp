@@ -39,6 +39,7 @@ Decimal decimalOf(std::string_view spelled) {
     constexpr std::int64_t kFarthest = std::int64_t{1} << 50;
     Decimal decimal;
     std::size_t at = spelled.front() == '-';
+    // The digits before the point from the first that is not 0, or less the zeros after the point before it.
     std::int64_t beforePoint = 0;
     bool pointPassed = false;
     for (; at < spelled.size() && spelled[at] != 'e' && spelled[at] != 'E'; ++at) {
@@ -210,10 +211,9 @@ private:
         do {
             skipSpace();
             where_.push_back({nullptr, index++});
-            KeyedJson item;
-            const Outcome read = value(item, depth);
+            const Outcome read = value(items.emplace_back(), depth);
             if (read == Outcome::Broken) return read;
-            if (read == Outcome::Read) items.push_back(std::move(item));
+            if (read == Outcome::LeftOut) items.pop_back();
             where_.pop_back();
             skipSpace();
         } while (take(','));
