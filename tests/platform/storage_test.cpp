@@ -106,7 +106,7 @@ TEST(LenientJson, ReadsWhatAStrictReaderReadsAndOddValuesAsNearAsTheyCanBe) {
         if (!strictly.is_discarded() && !leftOut) {
             EXPECT_EQ(strictly, meant) << "as a strict reader reads it";
         }
-        ASSERT_EQ(read->oddities.size(), oddities.size()) << read->oddities.front();
+        ASSERT_EQ(read->oddities.size(), oddities.size()) << testing::PrintToString(read->oddities);
         for (std::size_t line = 0; line < oddities.size(); ++line)
             EXPECT_TRUE(read->oddities[line].starts_with(oddities[line])) << read->oddities[line];
     }
