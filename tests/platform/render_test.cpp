@@ -162,6 +162,10 @@ TEST_F(Rendering, TextWrapsAlignsAndSurvivesBadBytes) {
                                            TextStyle{.fontSize = 40, .width = 200, .align = Align::Right});
     EXPECT_GE(block->size().height, 2 * line->size().height);
     EXPECT_FLOAT_EQ(block->endOfText().x, 100);
+    const TextStyle plain{.fontSize = 40};
+    EXPECT_FLOAT_EQ(stage().add<Text>(std::string{"M\0M", 3}, plain)->size().width,
+                    stage().add<Text>("M\uFFFDM", plain)->size().width)
+        << "a zero byte shows as the replacement mark";
     const Bitmap screen = screenshot();
     EXPECT_GT(std::ranges::count(screen.pixels, Pixel{255, 255, 255, 255}), 1000);
 }

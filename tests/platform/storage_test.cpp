@@ -1,4 +1,5 @@
 #include "platform/audio/sound.h"
+#include "platform/base/strings.h"
 #include "platform/display/image.h"
 #include "platform/display/sprite.h"
 #include "platform/particles/emitter.h"
@@ -8,6 +9,7 @@
 #include "platform/storage/lenientjson.h"
 #include "support/enginetest.h"
 #include "support/fulldisk.h"
+#include "support/lenientjsontexts.h"
 
 namespace engine {
 namespace {
@@ -85,11 +87,7 @@ TEST_F(Storage, CutOffAndGarbageFilesAreListedAndShowNothing) {
 }
 
 TEST(LenientJson, ReadsWhatAStrictReaderReadsAndOddValuesAsNearAsTheyCanBe) {
-    for (const std::string text :
-         {R"({"a": [1, -2, 3.5, -0.25e2, 1E3, true, false, null, {}, []], "b": {"c": "d"}, "": ""})",
-          R"(  {"text": "\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00 é"}  )", "\xEF\xBB\xBF{\"after a mark\": 1}",
-          R"({"big": 18446744073709551615, "low": -9223372036854775808, "beyond": -9223372036854775809})",
-          R"({"brackets in a text": "[[[{{{", "k": 0})"}) {
+    for (const std::string& text : lenienttexts::strict()) {
         SCOPED_TRACE(text);
         const auto read = readLeniently(text);
         ASSERT_TRUE(read);
@@ -97,49 +95,29 @@ TEST(LenientJson, ReadsWhatAStrictReaderReadsAndOddValuesAsNearAsTheyCanBe) {
         EXPECT_TRUE(read->oddities.empty()) << read->oddities.front();
     }
 
-    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    const std::string deep = nested(70);
-    // What is kept of `deep` beneath `above` arrays and objects, and where the array that would lie 65 deep stood.
-    const auto keptOfDeep = [&](int above) { return KeyedJson::parse(nested(64 - above)); };
-    const auto leftOutOfDeep = [](int above) {
-        std::string place;
-        for (int depth = above; depth < 64; ++depth) place += "/0";
-        return place + ": nested more than 64 deep, is left out";
-    };
-    struct Odd {
-        std::string text;
-        KeyedJson meant;
-        std::string oddity;
-    };
-    const double most = std::numeric_limits<double>::max();
-    const std::vector<Odd> odd{
-        {R"({"a": 1e400, "b": 2})", {{"a", most}, {"b", 2}}, "/a: 1e400 is beyond the largest number"},
-        {R"({"a": [-1.5E+309]})", {{"a", {-most}}}, "/a/0: -1.5E+309 is beyond the largest number"},
-        {"{\"a\": 1" + std::string(400, '0') + "}", {{"a", most}}, "/a: 1000"},
-        {R"({"a": 1e-400})", {{"a", 0.0}}, "/a: 1e-400 is too small to hold, and read as 0"},
-        {R"({"a": "x\ud800y"})", {{"a", "x\uFFFDy"}}, "/a: holds half a surrogate pair, read as U+FFFD"},
-        {R"({"a": "\udc00\ud83d"})", {{"a", "\uFFFD\uFFFD"}}, "/a: holds half a surrogate pair"},
-        {R"({"a": "\q\u12"})", {{"a", "qu12"}}, "/a: holds an unknown escape"},
-        {"{\"a\": \"Jos\xe9\"}", {{"a", "Jos\uFFFD"}}, "/a: holds a byte that is no UTF-8"},
-        {"{\"a\": \"two\nlines\"}", {{"a", "two\nlines"}}, "/a: holds a control character"},
-        {R"({"a": {"b": 1, "b": 2}})", {{"a", {{"b", 2}}}}, "/a/b: is given more than once, and the last is read"},
-        {R"({"a": 1, "deep": )" + deep + "}", {{"a", 1}, {"deep", keptOfDeep(1)}}, "/deep" + leftOutOfDeep(1)},
-        {"{\"a\": [1, " + deep + ", 3]}", {{"a", {1, keptOfDeep(2), 3}}}, "/a/1" + leftOutOfDeep(2)},
-    };
-    for (const auto& [text, meant, oddity] : odd) {
+    for (const auto& [text, meant, oddities] : lenienttexts::odd()) {
         SCOPED_TRACE(text.substr(0, 80));
         const auto read = readLeniently(text);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->value, meant);
-        ASSERT_EQ(read->oddities.size(), 1u);
-        EXPECT_TRUE(read->oddities.front().starts_with(oddity)) << read->oddities.front();
+        const KeyedJson strictly = KeyedJson::parse(text, nullptr, false);
+        const bool leftOut =
+            std::ranges::any_of(read->oddities, [](const auto& line) { return contains(line, "deep"); });
+        if (!strictly.is_discarded() && !leftOut) {
+            EXPECT_EQ(strictly, meant) << "as a strict reader reads it";
+        }
+        ASSERT_EQ(read->oddities.size(), oddities.size()) << testing::PrintToString(read->oddities);
+        for (std::size_t line = 0; line < oddities.size(); ++line)
+            EXPECT_TRUE(read->oddities[line].starts_with(oddities[line])) << read->oddities[line];
     }
 
-    for (const std::string& broken :
-         std::vector<std::string>{"", "{", R"({"a": 1,})", R"({"a": [1, 2,]})", R"({"a": 01})", R"({"a": tru})",
-                                  R"({"a": "x)", R"({"a" 1})", R"({a: 1})", "[1] x", R"({"a": -})", R"({"a": 1.})",
-                                  R"({"a": 1e})", "{\"deep\": " + deep.substr(0, 100) + "}"})
+    for (const std::string& broken : lenienttexts::broken()) {
         EXPECT_FALSE(readLeniently(broken)) << broken;
+        // A strict reader takes a zero byte for the end of the text.
+        if (!contains(broken, {"\0", 1})) {
+            EXPECT_TRUE(KeyedJson::parse(broken, nullptr, false).is_discarded()) << broken;
+        }
+    }
 }
 
 }  // namespace

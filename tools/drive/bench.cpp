@@ -6,6 +6,7 @@
 #include "core/navigation.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
+#include "drive/heldmemory.h"
 
 namespace drive {
 namespace {
@@ -54,8 +55,8 @@ void measure(const Place& place) {
     requireNoBrokenFiles();
 }
 
-/// A records file of about `bytes` in one of the shapes that JSON allows: a long array, one object of many keys, or
-/// many values nested as deep as a table may be.
+/// A records file of about `bytes` in one of the shapes that JSON allows, such as a long array, one object of many
+/// keys, or many values nested as deep as a table may be.
 struct RecordsShape {
     std::string name;
     std::string begin;
@@ -85,29 +86,42 @@ struct RecordsFileToMeasure {
     std::string name;
     Callback load;
     Callback save;
-    std::vector<RecordsShape> shapes;
+    /// The start of the player's record, up to where a shape begins.
+    std::string record;
+    /// Begins within the record.
+    RecordsShape manyKeys;
 };
 
-/// The time to read and to save ought to grow with the size of the file, no faster, whatever its shape.
+std::vector<RecordsShape> shapesOf(const RecordsFileToMeasure& file) {
+    // Three levels are the table, the user's record and the list that holds the shape.
+    const std::string deepest = nested(engine::kDeepestNesting - 3);
+    const std::string list = file.record + R"("list": [)";
+    const std::string longKey(16 << 10, 'k');
+    return {
+        {"a long array", list, R"({"a": 1, "b": "x"})", "]}}"},
+        {file.manyKeys.name, file.record + file.manyKeys.begin, file.manyKeys.element, file.manyKeys.end},
+        {"values 61 deep", file.record + R"("deep": [)", deepest, "]}}"},
+        {"numbers past a double under a 16 KiB key", file.record + '"' + longKey + R"(": [)", "1e400", "]}}"},
+        {"lone surrogates", list, R"("\ud800")", "]}}"},
+    };
+}
+
+/// The time to read and to save ought to grow with the size of the file, no faster, whatever its shape, and so ought
+/// the memory that reading takes.
 void measureRecords() {
     AppSimulation app;
     app.boot();
-    // Three levels are the table, the user's record and the list that holds the shape.
-    const std::string deepest = nested(engine::kDeepestNesting - 3);
     const std::vector<RecordsFileToMeasure> measured{
         {"users.json",
          [] { lumka::gUsersManager->load(); },
          [] { lumka::gUsersManager->addCoinsToCurrentUser(1); },
-         {{"a long array", R"({"10": {"name": "user1", "coins": 5, "list": [)", R"({"a": 1, "b": "x"})", "]}}"},
-          {"one object of many keys", R"({"10": {"name": "user1", "coins": 5, )", R"("key#": "value")", "}}"},
-          {"deep nesting", R"({"10": {"name": "user1", "coins": 5, "deep": [)", deepest, "]}}"}}},
+         R"({"10": {"name": "user1", "coins": 5, )",
+         {"one object of many keys", "", R"("key#": "value")", "}}"}},
         {"usersdata.json",
          [] { lumka::gProgressManager->load(); },
          [] { lumka::gProgressManager->completeGame(lumka::kUserId, "dawn", "clock", 1); },
-         {{"a long array", R"({"10": {"finishedGames": 1, "list": [)", R"({"a": 1, "b": "x"})", "]}}"},
-          {"one object of many keys", R"({"10": {"finishedGames": 1, "dawn": {)",
-           R"("game#": {"completed": true, "level": 1})", "}}}"},
-          {"deep nesting", R"({"10": {"finishedGames": 1, "deep": [)", deepest, "]}}"}}},
+         R"({"10": {"finishedGames": 1, )",
+         {"one object of many keys", R"("dawn": {)", R"("game#": {"completed": true, "level": 1})", "}}}"}},
     };
     constexpr int kTries = 3;
     const auto best = [](const Callback& work) {
@@ -115,18 +129,22 @@ void measureRecords() {
         for (int i = 0; i < kTries; ++i) fastest = std::min(fastest, timeOf(work));
         return fastest;
     };
-    for (const auto& [name, load, save, shapes] : measured) {
-        for (const RecordsShape& shape : shapes) {
-            std::printf("%s, %s:", name.c_str(), shape.name.c_str());
+    for (const RecordsFileToMeasure& file : measured) {
+        for (const RecordsShape& shape : shapesOf(file)) {
+            std::printf("%s, %s:", file.name.c_str(), shape.name.c_str());
             std::array<Millis, 2> reading{};
             std::array<Millis, 2> saving{};
             for (const std::size_t size : {0, 1}) {
                 const std::size_t mebibytes = size == 0 ? 2 : 8;
-                files().write({name, Directory::Documents}, shape.fill(mebibytes << 20));
-                reading[size] = best(load);
-                saving[size] = best(save);
-                std::printf(" %zu MiB read in %.0f ms and saved in %.0f ms;", mebibytes, reading[size].count(),
-                            saving[size].count());
+                files().write({file.name, Directory::Documents}, shape.fill(mebibytes << 20));
+                // The first reading alone, as the next ones replace a table that it leaves.
+                const std::size_t before = startPeak();
+                const Millis first = timeOf(file.load);
+                const double held = static_cast<double>(peakHeld() - before) / (1 << 20);
+                reading[size] = std::min(first, best(file.load));
+                saving[size] = best(file.save);
+                std::printf(" %zu MiB read in %.0f ms holding at most %.0f MiB more, and saved in %.0f ms;", mebibytes,
+                            reading[size].count(), held, saving[size].count());
             }
             std::printf(" 4 times the size takes %.1f times as long to read and %.1f to save\n",
                         reading[1] / reading[0], saving[1] / saving[0]);

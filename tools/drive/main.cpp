@@ -1,11 +1,30 @@
 // Runs the app without a window.
+#include <malloc.h>
+
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include "drive/bench.h"
+#include "drive/heldmemory.h"
 #include "drive/shots.h"
 #include "drive/soak.h"
 
 namespace drive {
+namespace {
+
+std::atomic<std::size_t> held{0};
+std::atomic<std::size_t> peak{0};
+
+}  // namespace
+
+std::size_t peakHeld() { return peak; }
+std::size_t startPeak() {
+    peak = held.load();
+    return peak;
+}
+
 namespace {
 
 int run(const std::vector<std::string>& words) {
@@ -32,6 +51,24 @@ int run(const std::vector<std::string>& words) {
 
 }  // namespace
 }  // namespace drive
+
+#ifndef __SANITIZE_ADDRESS__
+// The other forms of new and delete that the library has come here, but for those aligned, which it does not use.
+void* operator new(std::size_t size) {
+    void* const block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) throw std::bad_alloc();
+    const std::size_t now = drive::held += malloc_usable_size(block);
+    for (std::size_t most = drive::peak; now > most && !drive::peak.compare_exchange_weak(most, now);) continue;
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    drive::held -= malloc_usable_size(block);
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+#endif
 
 int main(int count, char** arguments) {
     try {

@@ -124,7 +124,7 @@ const RecordJson& RecordsTable::load() {
     reading_ = {};
     textChanged_ = read.value && !read.value->oddities.empty();
     if (read.value) {
-        for (const std::string& oddity : read.value->oddities) print(name() + ": " + oddity.substr(1));
+        for (const std::string& oddity : read.value->oddities) print(name() + ": " + oddity);
     }
     return table_;
 }

@@ -1,10 +1,13 @@
 #include "platform/storage/lenientjson.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 
+#include "platform/base/strings.h"
 #include "platform/text/unicode.h"
 
 namespace engine {
@@ -14,11 +17,59 @@ enum class Outcome { Read, LeftOut, Broken };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-/// Whether a number that a double cannot hold lies beyond its largest, rather than below its smallest.
-bool isBeyondLargest(std::string_view number) {
-    if (const auto exponent = number.find_first_of("eE"); exponent != number.npos) return number[exponent + 1] != '-';
-    const std::string_view whole = number.substr(number.front() == '-');
-    return whole.substr(0, whole.find('.')) != "0";
+/// At most a few dozen bytes of a text, cut where a character ends and followed by an ellipsis when cut.
+std::string shortened(std::string_view text) {
+    constexpr std::size_t kMostBytes = 32;
+    const std::string_view start = utf8Prefix(text, kMostBytes);
+    return toValidUtf8(start) + (start.size() < text.size() ? "..." : "");
+}
+
+/// A number as 0.DIGITS times ten to the power of `exponent`, with no 0 at either end of its digits, so that two
+/// spellings of one value are alike. Zero has no digits and no sign.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+
+    bool operator==(const Decimal&) const = default;
+};
+
+/// Of a number that JSON allows. An exponent so far out that no double comes near is held at one that far out.
+Decimal decimalOf(std::string_view spelled) {
+    constexpr std::int64_t kFarthest = std::int64_t{1} << 50;
+    Decimal decimal;
+    std::size_t at = spelled.front() == '-';
+    // The digits before the point from the first that is not 0, or less the zeros after the point before it.
+    std::int64_t beforePoint = 0;
+    bool pointPassed = false;
+    for (; at < spelled.size() && spelled[at] != 'e' && spelled[at] != 'E'; ++at) {
+        if (spelled[at] == '.') {
+            pointPassed = true;
+        } else if (spelled[at] != '0' || !decimal.digits.empty()) {
+            decimal.digits += spelled[at];
+            beforePoint += !pointPassed;
+        } else {
+            beforePoint -= pointPassed;
+        }
+    }
+    std::int64_t exponent = 0;
+    if (at < spelled.size()) {
+        const bool down = spelled[++at] == '-';
+        at += spelled[at] == '-' || spelled[at] == '+';
+        for (; at < spelled.size(); ++at) exponent = std::min(exponent * 10 + (spelled[at] - '0'), kFarthest);
+        if (down) exponent = -exponent;
+    }
+    while (!decimal.digits.empty() && decimal.digits.back() == '0') decimal.digits.pop_back();
+    if (decimal.digits.empty()) return decimal;
+    decimal.negative = spelled.front() == '-';
+    decimal.exponent = beforePoint + exponent;
+    return decimal;
+}
+
+/// A double as the tables are written.
+std::string writtenForm(double value) {
+    std::array<char, 64> spelled{};
+    return {spelled.data(), nlohmann::detail::to_chars(spelled.data(), spelled.data() + spelled.size(), value)};
 }
 
 class Reader {
@@ -33,11 +84,22 @@ public:
         skipSpace();
         if (value(reading.value, 0) != Outcome::Read) return std::nullopt;
         skipSpace();
-        if (at_ != text_.size()) return std::nullopt;
+        if (more()) {
+            constexpr std::string_view kZeroOrSpace{" \t\n\r\0", 5};
+            if (text_.find_first_not_of(kZeroOrSpace, at_) != text_.npos) return std::nullopt;
+            note("the text ends in zero bytes, which are left out");
+        }
+        if (unlisted_ > 0) oddities_->push_back("... and " + std::to_string(unlisted_) + " more");
         return reading;
     }
 
 private:
+    /// A key, or else an index, of a value around the one being read.
+    struct Step {
+        const std::string* key;
+        std::size_t index;
+    };
+
     bool more() const { return at_ < text_.size(); }
     bool next(char c) const { return more() && text_[at_] == c; }
     bool take(char c) {
@@ -50,9 +112,16 @@ private:
     }
 
     void note(const std::string& what) {
-        KeyedJson::json_pointer where;
-        for (const std::string& step : where_) where /= step;
-        oddities_->push_back(where.to_string() + ": " + what);
+        if (oddities_->size() == kMostOddities) {
+            ++unlisted_;
+            return;
+        }
+        std::string where;
+        for (const auto& [key, index] : where_) {
+            if (!where.empty()) where += '/';
+            where += key ? replaceAll(replaceAll(shortened(*key), "~", "~0"), "/", "~1") : std::to_string(index);
+        }
+        oddities_->push_back(where_.empty() ? what : where + ": " + what);
     }
 
     /// `depth` is the number of arrays and objects around the value.
@@ -90,25 +159,46 @@ private:
         ++at_;
         into = KeyedJson::object();
         auto& members = into.get_ref<KeyedJson::object_t&>();
+        // By their keys as they stood, so that only a key given twice in the text meets itself.
+        KeyedJson::object_t repairedMembers;
         skipSpace();
         if (take('}')) return Outcome::Read;
         do {
             skipSpace();
             std::string key;
-            if (!next('"') || !string(key)) return Outcome::Broken;
+            std::string unrepaired;
+            if (!next('"') || !string(key, &unrepaired)) return Outcome::Broken;
             skipSpace();
             if (!take(':')) return Outcome::Broken;
             skipSpace();
-            const auto [member, first] = members.try_emplace(key);
-            where_.push_back(std::move(key));
+            const bool repaired = !unrepaired.empty();
+            auto& holder = repaired ? repairedMembers : members;
+            const auto [member, first] = holder.try_emplace(repaired ? std::move(unrepaired) : std::move(key));
+            where_.push_back({&member->first, 0});
             if (!first) note("is given more than once, and the last is read");
             const Outcome read = value(member->second, depth);
             if (read == Outcome::Broken) return read;
-            if (read == Outcome::LeftOut) members.erase(member);
+            if (read == Outcome::LeftOut) holder.erase(member);
             where_.pop_back();
             skipSpace();
         } while (take(','));
-        return take('}') ? Outcome::Read : Outcome::Broken;
+        if (!take('}')) return Outcome::Broken;
+        keepBeside(members, repairedMembers);
+        return Outcome::Read;
+    }
+
+    /// Each member whose key was repaired goes under that key, or where another member holds it, under the first of
+    /// "KEY (2)", "KEY (3)"... that is free.
+    static void keepBeside(KeyedJson::object_t& members, KeyedJson::object_t& repaired) {
+        // Of each key, the number to try first, so that many keys repaired alike take time that grows with them.
+        std::map<std::string, int, std::less<>> nextNumber;
+        for (auto& [unrepaired, value] : repaired) {
+            const std::string key = toValidUtf8(unrepaired);
+            std::string distinct = key;
+            for (int& number = nextNumber.try_emplace(key, 2).first->second; members.contains(distinct); ++number)
+                distinct = key + " (" + std::to_string(number) + ")";
+            members.emplace(std::move(distinct), std::move(value));
+        }
     }
 
     Outcome array(KeyedJson& into, int depth) {
@@ -120,36 +210,43 @@ private:
         std::size_t index = 0;
         do {
             skipSpace();
-            where_.push_back(std::to_string(index++));
-            KeyedJson item;
-            const Outcome read = value(item, depth);
+            where_.push_back({nullptr, index++});
+            const Outcome read = value(items.emplace_back(), depth);
             if (read == Outcome::Broken) return read;
-            if (read == Outcome::Read) items.push_back(std::move(item));
+            if (read == Outcome::LeftOut) items.pop_back();
             where_.pop_back();
             skipSpace();
         } while (take(','));
         return take(']') ? Outcome::Read : Outcome::Broken;
     }
 
-    /// Past the array or object that begins here, which is not read. False when the text ends inside it.
+    /// Past the array or object that begins here, which is not read, nor are the texts inside it. False when the text
+    /// ends inside it.
     bool skipNested() {
-        int open = 0;
+        std::size_t open = 0;
         while (more()) {
-            const char c = text_[at_];
-            if (c == '"') {
-                std::string ignored;
-                if (!string(ignored)) return false;
-                continue;
-            }
-            ++at_;
+            const char c = text_[at_++];
+            if (c == '"' && !skipString()) return false;
             if (c == '[' || c == '{') ++open;
             if ((c == ']' || c == '}') && --open == 0) return true;
         }
         return false;
     }
 
-    /// From the opening quote to past the closing one. False when the text ends inside it.
-    bool string(std::string& into) {
+    /// From past the opening quote to past the closing one. False when the text ends inside it.
+    bool skipString() {
+        while (true) {
+            const std::size_t stop = text_.find_first_of("\"\\", at_);
+            if (stop == text_.npos) return false;
+            at_ = stop + 1;
+            if (text_[stop] == '"') return true;
+            ++at_;
+        }
+    }
+
+    /// From the opening quote to past the closing one. When a byte that is no UTF-8 is read as U+FFFD, `unrepaired`
+    /// gets the text as it would have been. False when the text ends inside it.
+    bool string(std::string& into, std::string* unrepaired = nullptr) {
         ++at_;
         bool odd = false;
         const auto oddity = [&](const std::string& what) {
@@ -181,6 +278,7 @@ private:
             }
         }
         if (std::string valid = toValidUtf8(into); valid != into) {
+            if (unrepaired) *unrepaired = std::move(into);
             into = std::move(valid);
             oddity("holds a byte that is no UTF-8, read as U+FFFD");
         }
@@ -252,27 +350,34 @@ private:
             }
         }
         double value = 0;
-        if (std::from_chars(begin, end, value).ec != std::errc{} || !std::isfinite(value)) value = tooFarOut(spelled);
+        if (std::from_chars(begin, end, value).ec != std::errc{} || !std::isfinite(value)) {
+            into = tooFarOut(spelled);
+            return Outcome::Read;
+        }
         into = value;
+        if (const std::string written = writtenForm(value); decimalOf(written) != decimalOf(spelled))
+            note(shortened(spelled) + " has more digits than a number holds, and is read as " + written);
         return Outcome::Read;
     }
 
-    /// A number that a double cannot hold, as near as a double comes.
+    /// A number that a double cannot hold, as near as a double comes, at the end that its size says.
     double tooFarOut(std::string_view spelled) {
         const double sign = spelled.front() == '-' ? -1 : 1;
-        if (isBeyondLargest(spelled)) {
-            note(std::string{spelled} + " is beyond the largest number, and read as the largest");
+        if (decimalOf(spelled).exponent > 0) {
+            note(shortened(spelled) + " is beyond the largest number, and read as the largest");
             return sign * std::numeric_limits<double>::max();
         }
-        note(std::string{spelled} + " is too small to hold, and read as 0");
+        note(shortened(spelled) + " is too small to hold, and read as 0");
         return sign * 0.0;
     }
 
     std::string_view text_;
     std::size_t at_ = 0;
-    /// The keys and indexes of the values around the one being read.
-    std::vector<std::string> where_;
+    /// Of the values around the one being read.
+    std::vector<Step> where_;
     std::vector<std::string>* oddities_ = nullptr;
+    /// How many oddities there were past those listed.
+    std::size_t unlisted_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Reads JSON that a hand, an old editor or a spoiled disk may have changed, so that a value which cannot be held as
-// it stands costs only itself, and the time to read grows with the text, whatever its shape.
+// it stands costs only itself, and the time and memory to read grow with the text, whatever its shape.
 #pragma once
 
 #include <optional>
@@ -11,19 +11,28 @@
 
 namespace engine {
 
+/// How many oddities a reading lists; the rest are only counted.
+inline constexpr std::size_t kMostOddities = 100;
+
 struct LenientReading {
     KeyedJson value;
-    /// What was read otherwise than it stood, a line each, beginning with where it stood, as "/10/name: ...".
+    /// What was read otherwise than it stood, a line each: the first `kMostOddities`, then "... and N more" when there
+    /// were more. A line about a value inside the text's value begins with where it stood, as "10/name: ...", each key
+    /// on the way cut to a few dozen bytes.
     std::vector<std::string> oddities;
 };
 
 /// Nothing only when the text is not JSON at all: cut short, or with a stray character between its values.
 /// Otherwise, each of these is read as near as it can be, and told of among the oddities:
-/// - a number beyond the largest that a double holds is read as the largest, with its sign;
-/// - a surrogate escape without its other half, or a byte that belongs to no UTF-8 character, as U+FFFD;
+/// - a number that would not be written back digit for digit is read as the nearest double; one beyond the largest
+///   that a double holds, as the largest, and one below the smallest, as 0, each with its sign;
+/// - a surrogate escape without its other half, or a byte that belongs to no UTF-8 character, as U+FFFD; a key so
+///   repaired that is alike another key of the object is read as the first of "KEY (2)", "KEY (3)"... that is free;
 /// - an unknown escape as the character escaped, a control character as itself;
 /// - of a key given twice in one object, the last is read;
-/// - a value nested more than `kDeepestNesting` arrays and objects deep is left out.
+/// - a value nested more than `kDeepestNesting` arrays and objects deep is left out;
+/// - zero bytes after the value, as a disk may leave after a power cut, are left out.
+/// "\u0000" is the character U+0000, and no oddity.
 std::optional<LenientReading> readLeniently(std::string_view text);
 
 }  // namespace engine

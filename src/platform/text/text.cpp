@@ -26,7 +26,9 @@ Size Text::measure(const std::string& line) const { return fonts().measure(line,
 void Text::layOut() {
     lines_.clear();
     renderedAt_ = 0;
-    for (const std::string& paragraph : split(toValidUtf8(text_), "\n")) wrap(paragraph);
+    // The fonts take a line as far as its first U+0000.
+    const std::string drawable = replaceAll(toValidUtf8(text_), {"\0", 1}, "\uFFFD");
+    for (const std::string& paragraph : split(drawable, "\n")) wrap(paragraph);
     lineHeight_ = measure("").height;
     size_.width = style_.width > 0 ? style_.width : std::ranges::max(lines_, {}, &TextLine::width).width;
     size_.height = style_.height > 0 ? style_.height : lineHeight_ * static_cast<float>(lines_.size());

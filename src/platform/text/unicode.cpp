@@ -19,7 +19,7 @@ std::string mapCharacters(std::string_view text, Convert convert) {
         utf8proc_int32_t character = 0;
         const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                              static_cast<utf8proc_ssize_t>(text.size()), &character);
-        const bool valid = length > 0 && character != 0;
+        const bool valid = length > 0;
         const std::size_t taken = valid ? static_cast<std::size_t>(length) : 1;
         convert(result, valid ? character : kReplacementMark, valid ? text.substr(0, taken) : std::string_view{});
         text.remove_prefix(taken);
