@@ -7,6 +7,7 @@
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/heldmemory.h"
+#include "platform/storage/keptfile.h"
 
 namespace drive {
 namespace {
@@ -136,7 +137,10 @@ void measureRecords() {
             std::array<Millis, 2> saving{};
             for (const std::size_t size : {0, 1}) {
                 const std::size_t mebibytes = size == 0 ? 2 : 8;
-                files().write({file.name, Directory::Documents}, shape.fill(mebibytes << 20));
+                // As a save leaves it, with its backup the same, so that it alone is read.
+                const std::string bytes = shape.fill(mebibytes << 20);
+                files().write({file.name, Directory::Documents}, bytes);
+                files().write(backupOf({file.name, Directory::Documents}), bytes);
                 // The first reading alone, as the next ones replace a table that it leaves.
                 const std::size_t before = startPeak();
                 const Millis first = timeOf(file.load);
