@@ -802,6 +802,7 @@ TEST_F(Records, NoFileTooLargeOrOfManyOddValuesStopsAStartOrHidesTheBackup) {
             boot();
             EXPECT_EQ(seen().coins, coins);
             EXPECT_LT(printed.size(), 2u * ReadingNotes::kLinesSaid) << "lines said at a start";
+            for (const std::string& line : printed) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
             if (coins == 5000) {
                 EXPECT_EQ(wasPrinted("users.json cannot be used and was moved aside as users.json.damaged"),
                           sample.movedAside);

@@ -6,6 +6,7 @@
 
 #include "platform/base/diagnostics.h"
 #include "platform/storage/lenientjson.h"
+#include "platform/text/unicode.h"
 
 namespace lumka {
 namespace {
@@ -45,7 +46,10 @@ bool holdsAllOf(const RecordJson& whole, const RecordJson& part) {
 
 RecordPath RecordPath::operator/(const std::string& key) const {
     RecordPath inner = *this;
-    if (notes_) inner.at_ /= key;
+    if (notes_) {
+        inner.at_ /= key;
+        inner.spelled_ += (spelled_.empty() ? "" : "/") + shortened(key);
+    }
     inner.backup_ = nullptr;
     if (backup_ && backup_->is_object()) {
         if (const auto found = backup_->find(key); found != backup_->end()) inner.backup_ = &*found;
@@ -54,7 +58,7 @@ RecordPath RecordPath::operator/(const std::string& key) const {
 }
 
 void RecordPath::report(const std::string& what) const {
-    if (notes_->reported++ < ReadingNotes::kLinesSaid) print(file_ + ": " + at_.to_string().substr(1) + " " + what);
+    if (notes_->reported++ < ReadingNotes::kLinesSaid) print(file_ + ": " + spelled_ + " " + what);
 }
 
 void RecordPath::skip() const {

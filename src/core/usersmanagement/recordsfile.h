@@ -13,6 +13,7 @@
 #include "core/namespace.h"
 #include "platform/storage/jsonstore.h"
 #include "platform/storage/keptfile.h"
+#include "platform/storage/lenientjson.h"
 
 namespace lumka {
 
@@ -41,7 +42,7 @@ struct ReadingNote {
 /// What reading a records file has left out or changed, and how many values it took from the backup.
 struct ReadingNotes {
     /// Past this many, what is reported is only counted.
-    static constexpr int kLinesSaid = 100;
+    static constexpr int kLinesSaid = static_cast<int>(kMostOddities);
 
     std::vector<ReadingNote> notes;
     int takenFromBackup = 0;
@@ -88,6 +89,8 @@ private:
 
     std::string file_;
     RecordJson::json_pointer at_;
+    /// As a report spells it, each key cut short.
+    std::string spelled_;
     ReadingNotes* notes_ = nullptr;
     const RecordJson* backup_ = nullptr;
 };

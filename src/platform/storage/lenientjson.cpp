@@ -17,13 +17,6 @@ enum class Outcome { Read, LeftOut, Broken };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-/// At most a few dozen bytes of a text, cut where a character ends and followed by an ellipsis when cut.
-std::string shortened(std::string_view text) {
-    constexpr std::size_t kMostBytes = 32;
-    const std::string_view start = utf8Prefix(text, kMostBytes);
-    return toValidUtf8(start) + (start.size() < text.size() ? "..." : "");
-}
-
 /// A number as 0.DIGITS times ten to the power of `exponent`, with no 0 at either end of its digits, so that two
 /// spellings of one value are alike. Zero has no digits and no sign.
 struct Decimal {

@@ -58,4 +58,10 @@ std::string_view utf8Prefix(std::string_view text, std::size_t bytes) {
     return text.substr(0, bytes);
 }
 
+std::string shortened(std::string_view text) {
+    constexpr std::size_t kMostBytes = 32;
+    const std::string_view start = utf8Prefix(text, kMostBytes);
+    return toValidUtf8(start) + (start.size() < text.size() ? "..." : "");
+}
+
 }  // namespace engine

@@ -13,5 +13,8 @@ std::string toUpperCase(std::string_view text);
 std::string encodeUtf8(char32_t codePoint);
 /// The longest start of the text that fits in `bytes` and cuts no character in half.
 std::string_view utf8Prefix(std::string_view text, std::size_t bytes);
+/// At most a few dozen bytes of a text, for a line that tells of it: cut where a character ends, and followed by an
+/// ellipsis when cut.
+std::string shortened(std::string_view text);
 
 }  // namespace engine
