@@ -97,7 +97,12 @@ void CatchFallingObjects::onFloorCollision(const Collision& collision) {
 }
 
 void CatchFallingObjects::onAccelerometer(const Tilt& tilt) {
+    dismissHintBeyondReach(pBucket->x);
     if (!pAnimating) moveBucket(pBucket->x - kStepPerTilt * tilt.yGravity);
+}
+
+void CatchFallingObjects::dismissHintBeyondReach(float bucketX) {
+    if (std::abs(bucketX - kDesignCentre.x) > kTravelToDismissHint) destroyInstructions();
 }
 
 void CatchFallingObjects::buildBucket() {
@@ -225,11 +230,14 @@ void CatchFallingObjects::moveBucket(float x) {
     fromDeviceBottom(*pBucket, kBucketClearance + half.y);
     if (pBucketFront) pBucketFront->setPosition(pBucket->position());
     for (const BucketBox& box : pBucketPhysics) box.node->setPosition(pBucket->position() + box.offset);
-    if (std::abs(pBucket->x - kDesignCentre.x) > kTravelToDismissHint) destroyInstructions();
 }
 
 void CatchFallingObjects::onBucketTouch(const Touch& touch) {
-    if (!pAnimating && pDrag.follow(*pBucket, touch) == DragStep::Moved) moveBucket(pBucket->x);
+    if (pAnimating) return;
+    const float from = pBucket->x;
+    if (pDrag.follow(*pBucket, touch) != DragStep::Moved) return;
+    dismissHintBeyondReach(from);
+    moveBucket(pBucket->x);
 }
 
 void CatchFallingObjects::updateTime() {

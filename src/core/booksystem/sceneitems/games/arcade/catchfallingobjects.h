@@ -40,6 +40,8 @@ private:
     void buildWalls();
     void onFloorCollision(const Collision& collision);
     void onAccelerometer(const Tilt& tilt);
+    /// The tilt hint goes once the bucket, before it moves again, stands far enough from its start.
+    void dismissHintBeyondReach(float bucketX);
     void buildBucket();
     void resetBucket();
     /// The time bonus of the start of play.
