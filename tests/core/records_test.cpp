@@ -327,6 +327,33 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .stickers = std::string(ProgressManager::kStickerCount, 'P'),
          .givenStickers = 100,
          .nextSticker = 0},
+        // A number with more digits than a double keeps is rewritten only once the file is kept aside.
+        {.users = user("10", R"(, "serial": 123456789012345678901234567890)"),
+         .progress = R"({"10": {}})",
+         .coins = 10,
+         .reports = true,
+         .usersAside = true},
+        // U+0000 is a character like any other.
+        {.users = user("10", R"(, "nickname": "Ann\u0000e")"),
+         .progress = R"({"10": {}})",
+         .coins = 10,
+         .usersKept = {"/10/nickname"}},
+        // Zero bytes after the whole text, as a power cut may leave them.
+        {.users = user("10") + std::string(16, '\0'),
+         .progress = R"({"10": {"givenStickers": 1, "stickers": {"sticker1": "PLACED"}}})" + std::string(16, '\0'),
+         .coins = 10,
+         .stickers = "P",
+         .givenStickers = 1,
+         .reports = true,
+         .usersAside = true,
+         .progressAside = true},
+        // A key that a repair makes alike another costs neither of them.
+        {.users = user("10", ", \"\xff\": 1, \"\xef\xbf\xbd\": 2"),
+         .progress = R"({"10": {}})",
+         .coins = 10,
+         .reports = true,
+         .usersAside = true,
+         .usersKept = {"/10/\xef\xbf\xbd", "/10/\xef\xbf\xbd (2)"}},
     };
     const auto oneMore = [](int count) { return count == kMost ? count : count + 1; };
     /// Whether reading left out or changed a value; and with `orKept`, whether it found one that it keeps.
