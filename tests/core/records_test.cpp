@@ -347,6 +347,17 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .reports = true,
          .usersAside = true,
          .progressAside = true},
+        // A number beyond what a double holds is read at the end its size says, whatever its exponent's sign.
+        {.users = user("0." + std::string(400, '0') + "1e5"),
+         .progress = R"({"10": {}})",
+         .coins = 0,
+         .reports = true,
+         .usersAside = true},
+        {.users = user("1" + std::string(400, '0') + "e-10"),
+         .progress = R"({"10": {}})",
+         .coins = kMost,
+         .reports = true,
+         .usersAside = true},
         // A key that a repair makes alike another costs neither of them.
         {.users = user("10", ", \"\xff\": 1, \"\xef\xbf\xbd\": 2"),
          .progress = R"({"10": {}})",
@@ -417,6 +428,9 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
             EXPECT_EQ(document(name + ".damaged").has_value(), aside) << name;
             EXPECT_FALSE(document(name + ".damaged2")) << name;
         }
+        const Seen saved = seen();
+        boot();
+        EXPECT_EQ(seen(), saved) << "the start after that";
     }
 }
 
@@ -929,8 +943,12 @@ TEST(TheApp, OpensAFileOfManyOddValuesUnderALongKeyBesideItsBackup) {
     const std::string player = R"({"name": "Mia", "coins": 5000, "id": 10})";
     sandbox.write("data/users.json", manyOddValuesUnderALongKey(player));
     sandbox.write("data/users.json.backup", "{\"10\": " + player + "}");
+    // Read after users.json, a progress file without a backup is given one.
+    sandbox.write("data/usersdata.json", R"({"10": {"finishedGames": 1}})");
     const AppRun app = runApp({"--data-dir", sandbox.path("data")}, 8s);
     EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said.substr(0, 2000);
+    EXPECT_TRUE(std::filesystem::exists(sandbox.path("data/usersdata.json.backup")))
+        << "it is still reading users.json";
     EXPECT_LT(std::ranges::count(app.said, '\n'), 2 * ReadingNotes::kLinesSaid);
 }
 
