@@ -7,6 +7,7 @@
 #include "core/libs/instructions/tap.h"
 #include "drive/players/shoplist.h"
 #include "support/apptest.h"
+#include "support/screenshapes.h"
 
 namespace lumka {
 namespace {
@@ -96,6 +97,29 @@ TEST_F(ShopListTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     tap(game()->pBasket->contentPosition() + Vec2{240, 0});
     EXPECT_EQ(tally.pText->text(), "x 1");
     leaveToBoard();
+}
+
+TEST_F(ShopListTest, TheListsPadEndsAboveTheBottomOfEveryShapeOfScreen) {
+    constexpr float kClearing = 12;
+    const auto veiled = [](Pixel pixel) { return std::max({pixel.r, pixel.g, pixel.b}) < 70; };
+    for (const auto& [shape, screen] : kScreenShapes) {
+        SCOPED_TRACE(shape);
+        host.screenPixels = screen;
+        rendersFromBoot = true;
+        boot();
+        openGame("sunset/shoplist");
+        pressPlay();
+        wait(1s);
+        ASSERT_TRUE(game()->pShowingList);
+        const auto images = findAll<Image>(*game()->pGameGroup);
+        const auto pad = std::ranges::find_if(
+            images, [](const Ref<Image>& image) { return image->fileName().ends_with("userlistbackground.png"); });
+        ASSERT_NE(pad, images.end());
+        const Bounds column = (*pad)->contentBounds();
+        const float bottom = contentSize().height;
+        const Bitmap shown = screenshot();
+        EXPECT_TRUE(showsOnly(shown, {column.xMin, bottom - kClearing, column.xMax, bottom}, veiled));
+    }
 }
 
 TEST_F(ShopListTest, LateListsAskForFourDifferentKindsOrAllThatTheShelfHas) {
