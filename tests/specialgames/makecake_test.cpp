@@ -6,6 +6,7 @@
 #include "platform/display/shapes.h"
 #include "specialgames/makecake/decorationstep.h"
 #include "support/apptest.h"
+#include "support/screenshapes.h"
 
 namespace lumka {
 namespace {
@@ -143,6 +144,25 @@ TEST_F(CakeTest, LeavingAnyScreenInMidActionReachesAQuietBoard) {
         if (scene == kDecoration) tap(*current<DecorationStep>()->pCheckButton);
         wait(scene == kMixer ? 0ms : 1200ms);
         leaveToBoard();
+    }
+}
+
+TEST_F(CakeTest, TheCookStandsWhollyOnEveryShapeOfScreenInEveryKitchen) {
+    for (const auto& [shape, screen] : kScreenShapes) {
+        SCOPED_TRACE(shape);
+        host.screenPixels = screen;
+        boot();
+        for (const char* scene : {kEggs, kIngredients, kMixer, kMould, kOven}) {
+            SCOPED_TRACE(scene);
+            jumpTo(scene);
+            // Over a breath and a swing of her tail.
+            Bounds reach = designBoundsOf(node("cook"));
+            for (int frame = 0; frame < 180; frame += 5) {
+                step(5);
+                reach = reach.united(designBoundsOf(node("cook")));
+            }
+            EXPECT_TRUE(liesWithin(reach, kShownByEveryShape, 12));
+        }
     }
 }
 
