@@ -87,5 +87,26 @@ TEST_F(RunnerTest, RidingOntoAnObstacleWhileImmuneFlattensItAndSheComesDown) {
     EXPECT_EQ(game->pLives->count(), 3);
 }
 
+TEST_F(RunnerTest, EachLevelShowsAsManyStarsAsItsNumberUnderItsWordsUntilTheGameIsOver) {
+    const auto levels = std::ssize(game->pItemXML.child("levels").children("level"));
+    for (int frame = 0, level = 0; game->pLevel <= levels; ++frame) {
+        ASSERT_LT(frame, 9000);
+        if (std::exchange(level, game->pLevel) != game->pLevel) {
+            EXPECT_EQ(game->pMessage->text(), "Level " + std::to_string(level));
+            EXPECT_EQ(std::ssize(game->pLevelStars->children()), level);
+            EXPECT_TRUE(game->pLevelStars->isVisible);
+            EXPECT_GT(game->pLevelStars->y, game->pMessage->pDisplayGroup->y);
+        }
+        if (!game->pJumping && drive::RunnerPlayer::framesToObstacle() <= 21) tap(contentCentre());
+        step();
+    }
+    // The last life lost while the stars are still up.
+    game->pLives->reset(1);
+    ASSERT_TRUE(stepUntil([&] { return !game->pActive; }, 4s));
+    ASSERT_TRUE(game->pLevelStars->alpha > 0);
+    EXPECT_EQ(game->pMessage->text(), "Game Over");
+    EXPECT_FALSE(game->pLevelStars->isVisible);
+}
+
 }  // namespace
 }  // namespace lumka

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/display/designspace.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "drive/players/checkers.h"
 #include "platform/base/random.h"
@@ -232,6 +233,27 @@ TEST_F(CheckersTest, AChildWhoGivesEverythingAwayLosesWithNoCoins) {
     playAgain();
     EXPECT_EQ(game()->pCounters.size(), 24u);
     leaveToBoard();
+}
+
+TEST_F(CheckersTest, TheBoardInItsFrameStandsClearOfTheEdgesAtEveryShape) {
+    // The frame's drawing reaches this far beyond the board, and its lip this much further down.
+    constexpr float kRim = 30, kLip = 10;
+    // What both a phone and a tablet show, with the room that a screen leaves around the frame.
+    constexpr Bounds kSeenEverywhere{26, 105, 1306, 855};
+    constexpr float kRoom = 16;
+    for (const Size screen : {drive::kTabletScreen, drive::kPhoneScreen, Size{1334, 750}}) {
+        SCOPED_TRACE(screen.width);
+        host.screenPixels = screen;
+        boot();
+        openGame("night/checkers");
+        Bounds board = game()->pBoard.at({1, 1})->contentBounds();
+        for (const auto& [square, view] : game()->pBoard) board = board.united(view->contentBounds());
+        const Vec2 origin = designOrigin();
+        EXPECT_GE(board.xMin - origin.x - kRim, kSeenEverywhere.xMin + kRoom);
+        EXPECT_LE(board.xMax - origin.x + kRim, kSeenEverywhere.xMax - kRoom);
+        EXPECT_GE(board.yMin - origin.y - kRim, kSeenEverywhere.yMin + kRoom);
+        EXPECT_LE(board.yMax - origin.y + kRim + kLip, kSeenEverywhere.yMax - kRoom);
+    }
 }
 
 }  // namespace

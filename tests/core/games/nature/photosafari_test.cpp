@@ -3,11 +3,28 @@
 #include <set>
 #include <utility>
 
+#include "core/display/designspace.h"
 #include "drive/players/photosafari.h"
 #include "support/apptest.h"
 
+namespace engine {
+
+void PrintTo(const Bounds& bounds, std::ostream* out) {
+    *out << bounds.xMin << "," << bounds.yMin << " to " << bounds.xMax << "," << bounds.yMax;
+}
+
+}  // namespace engine
+
 namespace lumka {
 namespace {
+
+/// Content bounds in design units, each side brought in by the given fraction of the size.
+Bounds inDesign(const Bounds& content, float inset) {
+    const Vec2 margin = Vec2{content.width(), content.height()} * inset;
+    const Vec2 origin = designOrigin();
+    return {content.xMin + margin.x - origin.x, content.yMin + margin.y - origin.y, content.xMax - margin.x - origin.x,
+            content.yMax - margin.y - origin.y};
+}
 
 class PhotoSafariTest : public AppTest {
 protected:
@@ -91,6 +108,60 @@ TEST_F(PhotoSafariTest, RefusesADictionaryWithoutAnimals) {
     openGame("sunset/photosafari");
     EXPECT_TRUE(wasPrinted("no animal to ask for"));
     leaveToBoard();
+}
+
+/// A ground animal that stands out in the open: its place, and where it is drawn in design units, brought in by a
+/// tenth of its size on each side, where the corners of its outline are mostly empty.
+struct AnimalAtRest {
+    Vec2 place;
+    Bounds drawn;
+};
+
+std::vector<AnimalAtRest> animalsAtRest() {
+    std::vector<AnimalAtRest> still;
+    for (const HidingPlace* place : AppTest::current<PhotoSafariGame>()->pLandscape.occupiedPlaces()) {
+        const SpineObject& animal = *place->pAnimal;
+        if (place->pFlying || std::abs(animal.x - place->pShowPosition.x) > 0.01f) continue;
+        still.push_back({place->pShowPosition, inDesign(animal.contentBounds(), 0.1f)});
+    }
+    return still;
+}
+
+TEST_F(PhotoSafariTest, AnimalsComeOutClearOfEachOtherTheWaterholeAndTheFrameAtBothShapes) {
+    // Where the far layer draws it.
+    constexpr Bounds kWaterhole{520, 458, 960, 522};
+    // What both a phone and a tablet show.
+    constexpr Bounds kSeenEverywhere{26, 105, 1306, 855};
+    for (const Size screen : {drive::kTabletScreen, drive::kPhoneScreen}) {
+        SCOPED_TRACE(screen.width);
+        host.screenPixels = screen;
+        boot();
+        openGame("sunset/photosafari");
+        pressPlay();
+        std::set<std::pair<float, float>> placesSeen;
+        std::set<std::pair<float, float>> pairsSeen;
+        for (int look = 0; look < 900; ++look) {
+            wait(200ms);
+            const Bounds frame = inDesign(game()->pSolutionImage->contentBounds(), 0);
+            const auto still = animalsAtRest();
+            for (auto animal = still.begin(); animal != still.end(); ++animal) {
+                placesSeen.insert({animal->place.x, animal->place.y});
+                EXPECT_EQ(animal->drawn.intersected(kSeenEverywhere), animal->drawn);
+                EXPECT_EQ(animal->drawn.intersected(kWaterhole), Bounds{});
+                EXPECT_EQ(animal->drawn.intersected(frame), Bounds{});
+                for (auto other = std::next(animal); other != still.end(); ++other) {
+                    pairsSeen.insert(
+                        {std::min(animal->place.x, other->place.x), std::max(animal->place.x, other->place.x)});
+                    EXPECT_EQ(animal->drawn.intersected(other->drawn), Bounds{})
+                        << animal->place.x << " and " << other->place.x;
+                }
+            }
+        }
+        EXPECT_EQ(placesSeen.size(), 6u);
+        // Among them the neighbours that stand nearest each other.
+        for (const auto& neighbours : {std::pair{400.f, 620.f}, {600.f, 620.f}, {620.f, 880.f}})
+            EXPECT_TRUE(pairsSeen.contains(neighbours));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "drive/players/tapbodypart.h"
 #include "support/apptest.h"
 
@@ -37,6 +40,32 @@ TEST_F(TapBodyPartTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     EXPECT_TRUE(player.move(*this, true));
     EXPECT_EQ(game->pCoins, 15);
     leaveToBoard();
+}
+
+TEST_F(TapBodyPartTest, EachRoundShowsItsPartBesideTheWordAndATapOnEitherSaysTheWord) {
+    openGame("day/tapbodyparts");
+    const auto game = current<TapBodyPartGame>();
+    drive::TapBodyPartPlayer player;
+    pressPlay();
+    for (int round = 1; round <= 6; ++round) {
+        ASSERT_TRUE(stepUntil([&] { return game->pIteration == round && !game->pGameFinished; }));
+        std::string part = game->pText->text();
+        std::ranges::transform(part, part.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        ASSERT_TRUE(game->pWordPicture);
+        EXPECT_TRUE(game->pWordPicture->fileName().ends_with("/" + part + "picture.png")) << part;
+        const Bounds picture = game->pWordPicture->contentBounds(), word = game->pText->pDisplayGroup->contentBounds();
+        EXPECT_LT(picture.centre().x, word.xMin);
+        EXPECT_TRUE(word.contains({word.centre().x, picture.centre().y}));
+
+        const int said = timesPlayed("speech/en/body-" + part);
+        for (Node* saying :
+             {static_cast<Node*>(&*game->pWordPicture), static_cast<Node*>(&*game->pText->pDisplayGroup)})
+            tap(*saying);
+        EXPECT_EQ(timesPlayed("speech/en/body-" + part), said + 2);
+        EXPECT_EQ(timesPlayed("sound/wrong.mp3"), 0);
+        EXPECT_TRUE(player.move(*this, true));
+    }
+    EXPECT_EQ(awaitGameOver(), 90);
 }
 
 }  // namespace

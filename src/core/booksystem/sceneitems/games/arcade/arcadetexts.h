@@ -15,18 +15,22 @@ inline void showScore(SimpleText& item, int points) {
     score.to({.scale = 1}, {.time = 700ms, .ease = easing::outElastic});
 }
 
-/// After `delay` the text grows in front of everything, and `shownTime` later it fades.
+/// After `delay` the node grows in front of everything, and `shownTime` later it fades.
+inline void popUp(Node& node, Millis shownTime, Millis delay = 0ms) {
+    node.cancelTweens();
+    node.setScale(kVanished);
+    node.alpha = 0;
+    node.isVisible = true;
+    node.toFront();
+    node.to({.scale = 1, .alpha = 1}, {.delay = delay, .ease = easing::outQuad});
+    const auto hide = [&node] { node.isVisible = false; };
+    node.to({.alpha = 0}, {.time = 200ms, .delay = delay + shownTime, .ease = easing::outQuad, .onComplete = hide});
+}
+
+/// The text pops up as `popUp` has it.
 inline void popUpMessage(SimpleText& item, const std::string& text, Millis shownTime, Millis delay = 0ms) {
     item.changeText(text);
-    Group& message = *item.pDisplayGroup;
-    message.cancelTweens();
-    message.setScale(kVanished);
-    message.alpha = 0;
-    message.isVisible = true;
-    message.toFront();
-    message.to({.scale = 1, .alpha = 1}, {.delay = delay, .ease = easing::outQuad});
-    const auto hide = [&message] { message.isVisible = false; };
-    message.to({.alpha = 0}, {.time = 200ms, .delay = delay + shownTime, .ease = easing::outQuad, .onComplete = hide});
+    popUp(*item.pDisplayGroup, shownTime, delay);
 }
 
 }  // namespace lumka

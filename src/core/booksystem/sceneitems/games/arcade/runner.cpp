@@ -17,6 +17,9 @@ constexpr Vec2 kHintOffset{0, -100};
 constexpr Vec2 kLifeStep{105, 0};
 /// How near, across, a coin must come to her middle.
 constexpr float kCoinReach = 30;
+constexpr Vec2 kLevelStarsOffset{0, 130};
+constexpr Size kLevelStarSize{100, 100};
+constexpr float kLevelStarStep = 110;
 
 constexpr Millis kLevelStartDelay = 3000ms;
 constexpr Millis kCrashStop = 3500ms;
@@ -52,6 +55,8 @@ Ref<Group> RunnerGame::build(const ItemSource& source) {
     pMessage = buildItem<SimpleText>(*pDisplayGroup, {"message", message, pResourcePath});
     pMessage->pDisplayGroup->setPosition(message.position());
     pMessage->pDisplayGroup->isVisible = false;
+    pLevelStars = pDisplayGroup->add<Group>();
+    pLevelStars->isVisible = false;
     onFrame([this] { onEnterFrame(); });
 
     pBlackBg->toFront();
@@ -80,6 +85,7 @@ void RunnerGame::customStartGame() {
     pPlayer->y = pOriginalY;
     pJumping = false;
     pMessage->pDisplayGroup->isVisible = false;
+    pLevelStars->isVisible = false;
     if (pInstructions) pInstructions->hide();
 }
 
@@ -101,6 +107,7 @@ void RunnerGame::nextLevel() {
     if (std::cmp_less_equal(pLevel, levels.size())) pCurrentLevelXML = levels[static_cast<std::size_t>(pLevel - 1)];
     pSpeed = pCurrentLevelXML.number("speed", pSpeed);
     popUpMessage(*pMessage, "Level " + std::to_string(pLevel), kMessageTime);
+    showLevelStars();
     pTimer.cancel();
     pTimer = after(kLevelStartDelay, [this] {
         ride();
@@ -109,6 +116,16 @@ void RunnerGame::nextLevel() {
         pInstructions->toFront();
     });
     makeImmortal();
+}
+
+void RunnerGame::showLevelStars() {
+    pLevelStars.destroy();
+    pLevelStars = pDisplayGroup->addAt<Group>(pMessage->pDisplayGroup->position() + kLevelStarsOffset);
+    const float first = -(pLevel - 1) * kLevelStarStep / 2;
+    for (int star = 0; star < pLevel; ++star)
+        pLevelStars->addAt<Image>({first + star * kLevelStarStep, 0}, resource("plataforma/levelstar.png"),
+                                  kLevelStarSize);
+    popUp(*pLevelStars, kMessageTime);
 }
 
 void RunnerGame::ride() {
@@ -222,6 +239,7 @@ void RunnerGame::addScore() {
 void RunnerGame::endGame() {
     pGameFinished = true;
     popUpMessage(*pMessage, "Game Over", kMessageTime);
+    pLevelStars->isVisible = false;
     playSound("gameover");
     pTimer = after(kGameOverDelay, [this] { dispatchGameCompleted({pCoins}); });
 }

@@ -17,6 +17,8 @@ public:
     Ref<LifeIcons> pLives;
     Ref<SimpleText> pScore;
     Ref<SimpleText> pMessage;
+    /// Under a level's message, for a child who cannot read it: as many stars as the level's number.
+    Ref<Group> pLevelStars;
     /// The landscape scrolls and the heroine can jump.
     bool pActive = false;
     bool pJumping = false;
@@ -33,6 +35,7 @@ private:
 
     void buildScore();
     void nextLevel();
+    void showLevelStars();
     void ride();
     void makeImmortal();
     void onPlayerTouch(const Touch& touch);

@@ -16,6 +16,8 @@ public:
     std::string pWanted;
     /// This game's photos of the wanted animals, oldest first.
     std::vector<Ref<Group>> pPolaroids;
+    /// The wanted animal's frame.
+    Ref<Group> pSolutionImage;
 
 private:
     void customStartGame() override;
@@ -59,7 +61,6 @@ private:
     Handle pCreationTimer;
     bool pHintFree = true;
 
-    Ref<Group> pSolutionImage;
     Ref<Image> pTracesImage;
     /// Holds the photos, in front of everything else.
     Ref<Group> pAlbum;

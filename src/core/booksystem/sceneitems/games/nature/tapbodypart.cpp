@@ -35,6 +35,7 @@ void TapBodyPartGame::nextIteration() {
     layTouchArea();
     pText->changeText(toUpperCase(_->getTranslationFromXML(pCurrentPuzzle.child("text"), pLanguage).value_or("")));
     pText->pDisplayGroup->toFront();
+    showWordPicture();
     pGameFinished = false;
     playAudio();
     if (pInstructions) {
@@ -71,6 +72,18 @@ void TapBodyPartGame::layTouchArea() {
         reward(kCoinsPerRound, tap.position);
         goodAnswer();
         destroyInstructions();
+        return true;
+    });
+}
+
+void TapBodyPartGame::showWordPicture() {
+    pWordPicture.destroy();
+    const auto file = pCurrentPuzzle.attribute("wordpicture");
+    if (!file) return;
+    const Xml place = pItemXML.child("wordpicture");
+    pWordPicture = pGameGroup->addAt<Image>(place.position(), resource(*file), place.size());
+    pWordPicture->tapped.connect(*this, [this](const Tap&) {
+        playAudio();
         return true;
     });
 }

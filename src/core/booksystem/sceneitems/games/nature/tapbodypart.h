@@ -15,12 +15,15 @@ public:
     Vec2 hintPosition() const { return {pCurrentPuzzle.number("refx", 0), pCurrentPuzzle.number("refy", 0)}; }
 
     Ref<SimpleText> pText;
+    /// Beside the word, for a child who cannot read it: a close look at the part. A tap on it too says the word.
+    Ref<Image> pWordPicture;
 
 private:
     void nextIteration() override;
 
     void showPicture();
     void layTouchArea();
+    void showWordPicture();
     void playAudio() const;
 
     /// Of the word and its voice.
