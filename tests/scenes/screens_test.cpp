@@ -50,7 +50,7 @@ TEST_F(Screens, AChangeOfLanguageRebuildsTheMenuWhichSpeaksAgain) {
     EXPECT_FALSE(scenes().overlay());
     EXPECT_EQ(gConfig->getTextLanguage(), std::nullopt) << "the language in use is not chosen again";
     useOption(0);
-    tap(*findText("русский"));
+    tap(*findText("Русский"));
     wait(1s);
     EXPECT_EQ(scenes().sceneName(), kMainMenu);
     EXPECT_EQ(gConfig->getTextLanguage(), "ru");
