@@ -5,6 +5,7 @@
 #include "core/display/designspace.h"
 #include "core/display/drag.h"
 #include "core/display/elasticbutton.h"
+#include "core/display/toucharea.h"
 #include "core/globals.h"
 #include "core/libs/particledesigner.h"
 #include "core/libs/wallet/wallet.h"
@@ -23,6 +24,8 @@ constexpr float kColumnSpacing = 165;
 constexpr float kColumnBox = 150;
 /// A sticker that is dropped nearer than this to its place sticks.
 constexpr float kStickingDistance = 200;
+/// Higher than the arrows' pictures, which are flatter than a finger needs.
+constexpr Size kArrowTouch{140, 120};
 
 }  // namespace
 
@@ -34,9 +37,9 @@ void Album::create() {
 
     pArrows = view().add<Group>();
     const auto addArrow = [this](const char* file, float x, int by) {
-        newElasticButton(*pArrows, kAlbumFolder + file, {117, 94}, [this, by] {
-            turnPage(by);
-        })->setPosition({x, contentSize().height - 60});
+        const auto arrow = newElasticButton(*pArrows, kAlbumFolder + file, {117, 94}, [this, by] { turnPage(by); });
+        arrow->setPosition({x, contentSize().height - 60});
+        widenTouchArea(*arrow, kArrowTouch);
     };
     addArrow("leftarrow.png", contentCentre().x - 360, -1);
     addArrow("rightarrow.png", contentSize().width - 70 - gWideScreenCorrection, 1);

@@ -2,6 +2,7 @@
 
 #include "core/display/designspace.h"
 #include "core/display/drag.h"
+#include "core/display/toucharea.h"
 #include "core/libs/analytics/analyticsmanager.h"
 #include "core/libs/wallet/wallet.h"
 #include "core/navigation.h"
@@ -27,6 +28,7 @@ void SpecialGame::addSpeechButton(std::vector<std::string> fileNames) {
         newSpeechButton(view(), {kCommonFolder + "pausedicon.png", kIconSize},
                         {kCommonFolder + "playingicon.png", kIconSize}, folderOf("speech"), std::move(fileNames));
     pSpeechButton->setPosition({contentSize().width - 180 - gWideScreenCorrection, 62});
+    widenTouchArea(*pSpeechButton, kCornerTouch);
 }
 
 void SpecialGame::speak(const std::string& file) {

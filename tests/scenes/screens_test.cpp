@@ -1,9 +1,13 @@
 #include "core/booksystem/config.h"
+#include "core/booksystem/sceneitems/speechbutton.h"
 #include "core/booksystem/soundmanager.h"
+#include "core/globals.h"
 #include "core/libs/camera/camerapopup.h"
+#include "core/libs/navigationbuttons/backbutton.h"
 #include "core/libs/navigationbuttons/optionsmenu.h"
 #include "core/navigation.h"
 #include "platform/base/strings.h"
+#include "scenes/gamecompleted/gamecompleted.h"
 #include "scenes/licensesplash.h"
 #include "scenes/mainmenu.h"
 #include "scenes/popups.h"
@@ -20,6 +24,13 @@ protected:
         const auto texts = findAll<Text>(stage());
         const auto found = std::ranges::find_if(texts, [&](const Ref<Text>& node) { return node->text() == text; });
         return found == texts.end() ? Ref<Text>{} : *found;
+    }
+
+    /// The point that lies `by` units beyond the edge of the button's picture, on the side that `side` points to.
+    static Vec2 besidePicture(Node& button, Vec2 side, float by) {
+        const Bounds picture = findAll<Image>(button).front()->contentBounds();
+        const Size size = picture.size();
+        return picture.centre() + Vec2{side.x * (size.width / 2 + by), side.y * (size.height / 2 + by)};
     }
 
     void useOption(std::size_t index) {
@@ -39,7 +50,7 @@ TEST_F(Screens, AChangeOfLanguageRebuildsTheMenuWhichSpeaksAgain) {
     EXPECT_FALSE(scenes().overlay());
     EXPECT_EQ(gConfig->getTextLanguage(), std::nullopt) << "the language in use is not chosen again";
     useOption(0);
-    tap(*findText("русский"));
+    tap(*findText("Русский"));
     wait(1s);
     EXPECT_EQ(scenes().sceneName(), kMainMenu);
     EXPECT_EQ(gConfig->getTextLanguage(), "ru");
@@ -138,6 +149,133 @@ TEST_F(Screens, OnlyTheRightDigitsOpenThePrivacyPolicy) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy-policy"});
     wait(1s);
     EXPECT_FALSE(gate.pDisplayGroup->isVisible);
+}
+
+TEST_F(Screens, AFingertipBesideTheSmallButtonsStillPressesThem) {
+    struct Button {
+        const char* name;
+        Callback open;
+        std::function<Ref<Group>()> button;
+        /// Where a fingertip lands off the picture: the way round it that has room.
+        Vec2 side;
+        std::function<bool()> acted;
+    };
+    const auto unfoldedOptions = [] {
+        gotoScene(kMainMenu);
+        current<MainMenu>()->pOptionsMenu->toggleOptions();
+    };
+    const auto gameOver = [this] {
+        fadeToBoard("dawn");
+        wait(1s);
+        openGame("dawn/clock");
+        pressPlay();
+        gProgressManager->gameCompleted(*current<GameAbstract>(), {0});
+        awaitPlayAgainOffer();
+    };
+    const auto overlay = [] { return scenes().overlay().as<GameCompleted>(); };
+    const auto gate = [] { return current<Title>()->pGate->pSceneLayer; };
+    const auto arrow = [](const char* file) {
+        for (const Ref<Image>& picture : findAll<Image>(stage())) {
+            if (picture->fileName().ends_with(file)) return Ref<Group>(picture->parent());
+        }
+        return Ref<Group>{};
+    };
+    const std::vector<Button> buttons{
+        {"back",
+         [] { gotoScene(kMainMenu), fadeToBoard("dawn"); },
+         [] { return gBackButton->pDisplayGroup; },
+         {0, 1},
+         [] { return scenes().sceneName() == kMainMenu; }},
+        {"speech",
+         [this] { openGame("dawn/findit"); },
+         [] { return item("speech").as<SpeechButtonItem>()->pButton; },
+         {0, 1},
+         [this] { return timesPlayed("en/findit.mp3") == 2; }},
+        {"options",
+         [] { gotoScene(kMainMenu); },
+         [] { return current<MainMenu>()->pOptionsMenu->pMainButton; },
+         {-1, 0},
+         [] { return !current<MainMenu>()->pOptionsMenu->pIsFolded; }},
+        {"music",
+         unfoldedOptions,
+         [] { return current<MainMenu>()->pOptionsMenu->pButtons.at(1); },
+         {-1, 0},
+         [] { return !gConfig->getMusicOn(); }},
+        {"play again",
+         gameOver,
+         [=] { return Ref<Group>(overlay()->pPlayAgainButton); },
+         {0, 1},
+         [] { return !scenes().overlay() && scenes().sceneName() == kBookScene; }},
+        {"back from the game",
+         gameOver,
+         [=] { return Ref<Group>(overlay()->pBackButton); },
+         {0, 1},
+         [] { return scenes().sceneName() == kActivities; }},
+        {"language",
+         [] { gotoScene(kTitle); },
+         [] { return item("languagebutton")->pDisplayGroup; },
+         {0, 1},
+         [] { return scenes().overlayName() == kChooseLanguage; }},
+        {"closing the gate",
+         [this] {
+             boot([](Edition& edition) { edition.flags.platform = "android"; }), gotoScene(kTitle),
+                 current<Title>()->pGate->show([] {});
+         },
+         [=] { return gate()->groupOf("closebutton"); },
+         {0, -1},
+         [=] { return !gate()->pDisplayGroup->isVisible; }},
+        {"closing the camera",
+         [] { gotoScene(kMainMenu), scenes().showOverlay(kCameraPopup); },
+         [] { return item("closebutton")->pDisplayGroup; },
+         {0, -1},
+         [] { return !scenes().overlay(); }},
+        {"next page",
+         [] { gotoScene(kAlbum); },
+         [=] { return arrow("rightarrow.png"); },
+         {0, -1},
+         [] { return gLastAlbumPage == 2; }},
+    };
+    for (const Button& button : buttons) {
+        boot();
+        button.open();
+        wait(1500ms);
+        const Ref<Group> pressed = button.button();
+        ASSERT_TRUE(pressed) << button.name;
+        tap(besidePicture(*pressed, button.side, 8));
+        wait(1500ms);
+        EXPECT_TRUE(button.acted()) << button.name;
+    }
+}
+
+TEST_F(Screens, NeighbouringButtonsEachKeepTheirSideOfTheGapBetweenThem) {
+    const auto pictureCentre = [](Node& button) { return centreOf(*findAll<Image>(button).front()); };
+    const auto halfway = [&](Node& one, Node& other) { return (pictureCentre(one) + pictureCentre(other)) / 2; };
+
+    gotoScene(kMainMenu);
+    fadeToBoard("dawn");
+    wait(1s);
+    openGame("dawn/findit");
+    const Vec2 cornerGap = halfway(*item("speech").as<SpeechButtonItem>()->pButton, *gBackButton->pDisplayGroup);
+    tap(cornerGap - Vec2{4, 0});
+    wait(1500ms);
+    EXPECT_EQ(timesPlayed("en/findit.mp3"), 2);
+    EXPECT_EQ(scenes().sceneName(), kBookScene);
+    tap(cornerGap + Vec2{4, 0});
+    wait(1500ms);
+    EXPECT_EQ(scenes().sceneName(), kActivities);
+
+    gotoScene(kMainMenu);
+    const auto menu = current<MainMenu>()->pOptionsMenu;
+    menu->toggleOptions();
+    wait(800ms);
+    const Vec2 columnGap = halfway(*menu->pMainButton, *menu->pButtons.front());
+    tap(columnGap - Vec2{0, 4});
+    EXPECT_TRUE(menu->pIsFolded);
+    menu->toggleOptions();
+    wait(800ms);
+    tap(columnGap + Vec2{0, 4});
+    wait(400ms);
+    EXPECT_EQ(scenes().overlayName(), kChooseLanguage);
 }
 
 TEST_F(Screens, AQuestionIsShownInCapitalsAndPausesTheMusic) {

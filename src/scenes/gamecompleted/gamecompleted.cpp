@@ -5,6 +5,7 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
 #include "core/booksystem/soundmanager.h"
+#include "core/display/toucharea.h"
 #include "core/display/veil.h"
 #include "core/globals.h"
 #include "core/libs/analytics/analyticsmanager.h"
@@ -73,6 +74,8 @@ void GameCompleted::addPlayAgainPanel() {
     pPlayAgainButton =
         newElasticButton(*pPlayAgain, kCommonFolder + "restart.png", kButtonSize, [this] { restartGame(1, *pGame); });
     pPlayAgainButton->setPosition({110, 80});
+    widenTouchArea(*pBackButton, kDialogTouch);
+    widenTouchArea(*pPlayAgainButton, kDialogTouch);
 }
 
 void GameCompleted::addSticker(const std::string& id) {

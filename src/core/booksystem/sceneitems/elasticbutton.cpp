@@ -8,6 +8,7 @@ namespace lumka {
 Ref<Group> ElasticButtonItem::build(const ItemSource& source) {
     baseClassBuild(source);
     pMainImage = pDisplayGroup->add<Image>(resource(fileName()), pItemXML.size());
+    widenTouchAreaAsGiven(*pDisplayGroup);
     pDisplayGroup->onTap([] {});
     pDisplayGroup->onTouch([this](const Touch& touch) {
         if (pActive) onButtonTouch(touch);

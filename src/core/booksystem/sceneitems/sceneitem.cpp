@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/sceneitem.h"
 
+#include "core/display/toucharea.h"
 #include "core/style.h"
 #include "platform/base/diagnostics.h"
 #include "platform/display/stage.h"
@@ -34,6 +35,12 @@ void SceneItemAbstract::baseClassBuild(const ItemSource& source) {
 std::string SceneItemAbstract::fileName() const {
     const Xml file = pItemXML.child("file");
     return (file ? file : pItemXML).value();
+}
+
+void SceneItemAbstract::widenTouchAreaAsGiven(Group& button) const {
+    const auto width = pItemXML.number("touchwidth"), height = pItemXML.number("touchheight");
+    if (!width && !height) return;
+    widenTouchArea(button, {width ? *width : *height, height ? *height : *width});
 }
 
 }  // namespace lumka

@@ -58,6 +58,9 @@ protected:
     void baseClassBuild(const ItemSource& source);
     /// The text of the element's `file` child, or else its own.
     std::string fileName() const;
+    /// Lets `button` take touches over the `touchwidth` x `touchheight` that the element may give (either alone
+    /// stands for both), centred on it, though its picture be smaller.
+    void widenTouchAreaAsGiven(Group& button) const;
 };
 
 /// Builds one item outside any layer, into `parent`, with which it goes. It is not placed.

@@ -25,6 +25,7 @@ void SpeechButtonItem::createButton(const Xml& element, const std::string& resou
     pButton = newSpeechButton(*pDisplayGroup, icon(element.child("pausedicon")), icon(element.child("playingicon")),
                               speechFolderOf(*this), std::move(speech));
     pButton->pPlaying->isVisible = true;
+    widenTouchAreaAsGiven(*pButton);
 }
 
 }  // namespace lumka

@@ -2,9 +2,11 @@
 
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/display/elasticbutton.h"
+#include "core/display/toucharea.h"
 #include "core/navigation.h"
 #include "core/style.h"
 #include "platform/base/strings.h"
+#include "platform/display/image.h"
 #include "platform/display/stage.h"
 
 namespace lumka {
@@ -14,9 +16,10 @@ constexpr std::size_t kLongestHistory = 5;
 
 }  // namespace
 
-BackButton::BackButton(Vec2 position)
-    : pDisplayGroup(stage().addAt<Image>(position, kCommonFolder + "backbutton.png", Size{111, 110})) {
+BackButton::BackButton(Vec2 position) : pDisplayGroup(stage().addAt<Group>(position)) {
     shareFateWith(*pDisplayGroup);
+    pDisplayGroup->add<Image>(kCommonFolder + "backbutton.png", Size{111, 110});
+    widenTouchArea(*pDisplayGroup, kCornerTouch);
     pDisplayGroup->swallowInput();
     pDisplayGroup->onTouch([this](const Touch& touch) {
         // A screen that has hidden the button since the press has no way back.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/namespace.h"
-#include "platform/display/image.h"
+#include "platform/display/group.h"
 #include "platform/scene/scene.h"
 
 namespace lumka {
@@ -21,7 +21,8 @@ public:
     /// One step back, with the options that first led there.
     void doAction();
 
-    Ref<Image> pDisplayGroup;
+    /// Its picture, and an invisible margin around it that a finger may hit too.
+    Ref<Group> pDisplayGroup;
     /// The newest first. It keeps the four newest entries and the oldest.
     std::vector<Entry> pHistory;
 };

@@ -18,7 +18,7 @@ constexpr Vec2 kSpacing{250, 260};
 std::string nameOfLanguage(const std::string& code) {
     static const std::map<std::string, std::string> kNames{
         {"es", "Español"},   {"ca", "Català"},           {"it", "Italiano"}, {"de", "Deutsch"},
-        {"en", "English"},   {"uk", "English (GB)"},     {"fr", "Français"}, {"ru", "русский"},
+        {"en", "English"},   {"uk", "English (GB)"},     {"fr", "Français"}, {"ru", "Русский"},
         {"pt", "Português"}, {"la", "Español (Latino)"}, {"tr", "Türk"}};
     return kNames.contains(code) ? kNames.at(code) : code;
 }

@@ -4,6 +4,7 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
 #include "core/display/elasticbutton.h"
+#include "core/display/toucharea.h"
 #include "core/libs/navigationbuttons/chooselanguage.h"
 #include "core/style.h"
 #include "platform/base/diagnostics.h"
@@ -14,6 +15,10 @@ namespace lumka {
 namespace {
 
 constexpr Size kOptionSize{108, 107};
+/// From one button of the column to the next.
+constexpr float kOptionStep = 108;
+/// As wide as a finger needs, and as high as the column's step, so that no button takes another's touches.
+constexpr Size kOptionTouch{130, kOptionStep};
 
 bool isSkipped(const std::string& file) {
     if (file == "languagebutton" && !gConfig->offersLanguageChoice()) {
@@ -41,11 +46,13 @@ std::string musicPicture() { return kCommonFolder + (gConfig->getMusicOn() ? "mu
 }  // namespace
 
 OptionsMenu::OptionsMenu(const std::vector<Option>& options, std::function<void(bool)> callback, Direction direction)
-    : pCallback(std::move(callback)), pStep(direction == Direction::Down ? kOptionSize.width : -kOptionSize.width) {
+    : pCallback(std::move(callback)), pStep(direction == Direction::Down ? kOptionStep : -kOptionStep) {
     for (const Option& option : options) {
         if (!isSkipped(option.file)) addOption(option);
     }
-    pMainButton = add<Image>(kCommonFolder + "optionsbutton.png", Size{110, 109});
+    pMainButton = add<Group>();
+    pMainButton->add<Image>(kCommonFolder + "optionsbutton.png", Size{110, 109});
+    widenTouchArea(*pMainButton, kOptionTouch);
     actOnRelease(*pMainButton, [this] { toggleOptions(); });
 }
 
@@ -62,6 +69,7 @@ void OptionsMenu::addOption(const Option& option) {
 Callback OptionsMenu::ownActionOf(const std::string& file, Group& button) {
     const bool isMusic = file == "musicon";
     Image& picture = *button.add<Image>(isMusic ? musicPicture() : kCommonFolder + file + ".png", kOptionSize);
+    widenTouchArea(button, kOptionTouch);
     if (isMusic) return [&picture] { toggleMusic(picture); };
     if (file == "languagebutton") return [] { showLanguageChooser(); };
     if (file == "ratebutton") return [this] { rateIt(); };

@@ -26,7 +26,8 @@ public:
     /// Asks for a rating in the store.
     void rateIt();
 
-    Ref<Node> pMainButton;
+    /// Its picture, and an invisible margin around it that a finger may hit too.
+    Ref<Group> pMainButton;
     std::vector<Ref<Group>> pButtons;
     bool pIsFolded = true;
     std::function<void(bool)> pCallback;

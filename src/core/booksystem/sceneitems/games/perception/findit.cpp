@@ -2,6 +2,7 @@
 
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/soundmanager.h"
+#include "core/display/toucharea.h"
 #include "core/libs/instructions/tap.h"
 #include "core/libs/particledesigner.h"
 #include "core/libs/tablehelper.h"
@@ -64,7 +65,10 @@ void FindItGame::addObject(const Xml& item, Vec2 slot) {
     picture->setPosition(slot);
     picture->setScale(scale);
 
-    const auto place = pGameGroup->addAt<Rect>(item.position(), picture->size());
+    // A small thing is hard to hit: its place takes taps a little beyond it.
+    const Size size = picture->size();
+    const auto place = pGameGroup->addAt<Rect>(
+        item.position(), Size{std::max(size.width, kSmallestTouch), std::max(size.height, kSmallestTouch)});
     place->isVisible = false;
     place->isHitTestable = true;
     place->onTap([this, index = pObjects.size()] { onTapObject(pObjects[index]); });
