@@ -20,6 +20,13 @@ protected:
         drive::MemorizePathPlayer player;
         for (std::size_t place = 2; place <= game()->pSequence.size(); ++place) ASSERT_TRUE(player.move(*this, true));
     }
+    /// A line over an island would cross out its picture.
+    static bool linesLieBeneathTheStations() {
+        const auto drawn = findAll<Node>(*game()->pGameGroup);
+        const auto isPicture = [](const Ref<Node>& node) { return dynamic_cast<Image*>(node.get()) != nullptr; };
+        const auto isLine = [](const Ref<Node>& node) { return dynamic_cast<Line*>(node.get()) != nullptr; };
+        return std::none_of(std::ranges::find_if(drawn, isPicture), drawn.end(), isLine);
+    }
 };
 
 TEST_F(MemorizePathTest, AMistakeInTheLastRoundProlongsTheGameWhichThenPlaysAgain) {
@@ -40,7 +47,14 @@ TEST_F(MemorizePathTest, AMistakeInTheLastRoundProlongsTheGameWhichThenPlaysAgai
     snap("memorizepath-shown");
 
     awaitTurn(5);
+    snap("memorizepath-turn");
+    const Vec2 berth = game()->pFigure->position();
+    const float tilt = game()->pFigure->rotation;
+    wait(400ms);
+    EXPECT_NE(game()->pFigure->rotation, tilt) << "the boat rocks while it waits";
+    EXPECT_EQ(game()->pFigure->position(), berth) << "and stays where a finger aims";
     sailTo(2);
+    EXPECT_TRUE(linesLieBeneathTheStations());
     sailTo(1);
     EXPECT_EQ(timesPlayed("wrong.mp3"), 0) << "a station already passed stops nothing";
     sailTo(4);

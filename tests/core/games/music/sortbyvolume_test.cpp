@@ -21,12 +21,23 @@ protected:
         tap(*game()->pCheckButton->pDisplayGroup);
         wait(1500ms);
     }
+
+    /// Its picture rocks, as an invitation to play it, while the spot that a finger aims at stays.
+    void expectRocksInPlace(const SortByVolumeGame::Piece& piece) {
+        const Ref<Image> picture = findAll<Image>(*piece.group).front();
+        const float tilt = picture->rotation;
+        const Vec2 aim = centreOf(*piece.group);
+        wait(300ms);
+        EXPECT_NE(picture->rotation, tilt) << "the piece rocks";
+        EXPECT_LT(distance(centreOf(*piece.group), aim), 0.5f) << "and stays where a finger aims";
+    }
 };
 
 TEST_F(SortByVolumeTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     openGame("sunset/sortbyvolume");
     pressPlay();
     const auto& pieces = game()->pPuzzlePieces;
+    expectRocksInPlace(pieces[0]);
     put(0, 0);
     put(1, 0);
     EXPECT_FALSE(pieces[1].pPlacedInto) << "that slot is taken";
@@ -37,6 +48,7 @@ TEST_F(SortByVolumeTest, PlaysToTheEndWithAMistakeAndThenAgain) {
     EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
     EXPECT_TRUE(pieces[0].pPlacedInto);
     EXPECT_EQ(pieces[2].group->position(), pieces[2].original);
+    expectRocksInPlace(pieces[2]);
 
     for (int round = 1; round <= 5; ++round) {
         ASSERT_TRUE(stepUntil([&] { return game()->pIteration == round; }));

@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/memory/memorizepath.h"
 
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/display/sway.h"
 #include "core/libs/tablehelper.h"
 #include "platform/base/diagnostics.h"
 
@@ -10,7 +11,12 @@ namespace {
 constexpr float kLineWidth = 20;
 constexpr Color kLineColor = Color::hex(0xa61227);
 constexpr float kDotRadius = 30;
-constexpr float kDotRimWidth = 8;
+/// The dot is a ring, through which the picture of the station that it stands on stays in sight.
+constexpr float kDotRimWidth = 12;
+constexpr float kDotFillAlpha = 0.3f;
+/// The boat rocks on the water while it waits to be sailed.
+constexpr float kRockDegrees = 5;
+constexpr Millis kRockPeriod = 1800ms;
 constexpr float kReach = 100;
 constexpr int kShortestRoute = 2;
 
@@ -29,9 +35,12 @@ Xml figureOf(const Xml& item) {
 
 Ref<Group> MemorizePathGame::build(const ItemSource& source) {
     beforeBuild(source);
+    // Under the stations, so that a line runs from beach to beach and hides no picture.
+    pRoutes = pGameGroup->add<Group>();
     for (const Xml& station : pItemXML.child("items").children("item"))
         pPositions.push_back(newImageFromXML(station, pResourcePath, *pGameGroup)->position());
-    pDummyObject = pGameGroup->add<Circle>(kDotRadius, kLineColor);
+    pDummyObject = pGameGroup->add<Circle>(kDotRadius, kLineColor.withAlpha(kDotFillAlpha));
+    pDummyObject->strokeColor = kLineColor;
     pDummyObject->strokeWidth = kDotRimWidth;
     pFigure = newImageFromXML(figureOf(pItemXML), pResourcePath, *pGameGroup);
     pFigure->isVisible = false;
@@ -50,6 +59,7 @@ void MemorizePathGame::customStartGame() {
 void MemorizePathGame::clearRound() {
     resetDisplayObjectsTable(pOldLines);
     pFigure->isVisible = false;
+    pRocking.cancel();
     lockFigure();
 }
 
@@ -99,6 +109,7 @@ void MemorizePathGame::endTransitions() {
     pSequenceIndex = 1;
     pFigure->setPosition(stationAt(1));
     pFigure->isVisible = true;
+    pRocking = sway(*pFigure, kRockDegrees, kRockPeriod);
     pFigure->onTouch([this](const Touch& touch) {
         onTouchCharacter(touch);
         return true;
@@ -145,10 +156,7 @@ void MemorizePathGame::lockFigure() {
 }
 
 Ref<Line> MemorizePathGame::drawLine(Vec2 from, Vec2 to) {
-    const auto line = pGameGroup->add<Line>(from, to, kLineWidth, kLineColor);
-    pDummyObject->toFront();
-    pFigure->toFront();
-    return line;
+    return pRoutes->add<Line>(from, to, kLineWidth, kLineColor);
 }
 
 }  // namespace lumka

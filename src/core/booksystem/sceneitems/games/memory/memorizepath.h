@@ -44,6 +44,9 @@ private:
 
     Vec2 pLastPoint;
     Handle pEnterFrameCallback;
+    /// Holds the lines, beneath the stations.
+    Ref<Group> pRoutes;
+    Handle pRocking;
     Drag pDrag;
 };
 

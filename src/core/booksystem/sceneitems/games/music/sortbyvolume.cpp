@@ -3,6 +3,7 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/image.h"
 #include "core/booksystem/soundmanager.h"
+#include "core/display/sway.h"
 #include "core/libs/nearest.h"
 #include "core/libs/particledesigner.h"
 #include "core/libs/tablehelper.h"
@@ -11,6 +12,10 @@ namespace lumka {
 namespace {
 
 constexpr float kSnapReach = 100;
+/// The pieces rock like instruments that wait to be played, each a little after the one before.
+constexpr float kSwayDegrees = 4;
+constexpr Millis kSwayPeriod = 1600ms;
+constexpr Millis kSwayStagger = 400ms;
 
 }  // namespace
 
@@ -44,8 +49,11 @@ void SortByVolumeGame::createPuzzlePieces(const Xml& pieces) {
         pEndPositions.push_back(newImageFromXML(pItemXML.child("endpositionimage"), pResourcePath, *pRound));
         pEndPositions.back()->setPosition(item.position());
         const ItemSource source{"puzzlepiece" + std::to_string(index + 1), item, pResourcePath, pBasePath};
+        const auto image = buildItem<ImageItem>(*pRound, source);
+        // The picture rocks within the piece, which keeps its place and its tweens of its own.
+        sway(*image->pMainImage, kSwayDegrees, kSwayPeriod, kSwayStagger * static_cast<int>(index));
         pPuzzlePieces.push_back(
-            {.group = buildItem<ImageItem>(*pRound, source)->pDisplayGroup,
+            {.group = image->pDisplayGroup,
              .solution = item.position(),
              .original = {item.number("originalleft", start.x), item.number("originaltop", start.y)},
              .pVolume = 1 - static_cast<float>(index) * pCurrentPuzzle.number("volumestep", 0)});
