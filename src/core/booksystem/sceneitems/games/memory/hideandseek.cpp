@@ -19,6 +19,18 @@ constexpr Millis kVanishTime = 300ms;
 constexpr Millis kPauseBeforeShuffle = 400ms;
 constexpr Millis kSlideTime = 500ms;
 
+/// How far above the centre of its hiding place the object stands, as a share of its height: far enough that its
+/// head shows over the top while the rest of it is behind.
+constexpr float kPeekShare = 0.55f;
+
+/// Puts `node` just below `other`, in the group of `other`.
+void putBehind(Node& node, const Node& other) {
+    Group& group = *other.parent();
+    // Taking the node out first moves the other down by one when the node lies below it.
+    const std::size_t at = group.indexOf(other);
+    group.insertAt(group.indexOf(node) < at ? at - 1 : at, node);
+}
+
 }  // namespace
 
 Ref<Group> HideAndSeekGame::build(const ItemSource& source) {
@@ -68,12 +80,20 @@ Ref<Image> HideAndSeekGame::fadeIn(const Xml& element, Vec2 position, Callback t
     return image;
 }
 
+Vec2 HideAndSeekGame::peekingPlace() const {
+    return pHidingPlaces.front()->position() - Vec2{0, kPeekShare * pItem->size().height};
+}
+
 void HideAndSeekGame::startExposition() {
     const Millis vanishAt = kWalkDelay + kWalkTime + pExpositionTime;
     const Millis gatherAt = vanishAt + kVanishTime + kPauseBeforeShuffle;
-    pItem->to({.position = pHidingPlaces.front()->position()},
-              {.time = kWalkTime, .delay = kWalkDelay, .ease = easing::outQuad});
-    pItem->to({.alpha = 0}, {.time = kVanishTime, .delay = vanishAt});
+    // It walks up in front of everything, and then steps behind its hiding place with its head over the top.
+    pItem->to({.position = peekingPlace()},
+              {.time = kWalkTime, .delay = kWalkDelay, .ease = easing::outQuad, .onComplete = [this] {
+                   putBehind(*pItem, *pHidingPlaces.front());
+               }});
+    // It ducks down out of sight.
+    pItem->to({.position = pHidingPlaces.front()->position(), .alpha = 0}, {.time = kVanishTime, .delay = vanishAt});
 
     const std::vector<Vec2> spots = unsortTable(pPositions);
     for (std::size_t i = 0; i < pHidingPlaces.size(); ++i) {
@@ -87,7 +107,9 @@ void HideAndSeekGame::startExposition() {
 
 void HideAndSeekGame::expositionComplete() {
     pShowing = false;
-    pItem->setPosition(pHidingPlaces.front()->position());
+    // Found, it pops up in front of its hiding place.
+    pItem->toFront();
+    pItem->setPosition(peekingPlace());
 }
 
 void HideAndSeekGame::onTapItem(bool isSolution) {
