@@ -48,8 +48,11 @@ TEST_F(HideAndSeekTest, AMistakeInTheLastRoundAddsAnotherAndTheGamePlaysAgain) {
         EXPECT_EQ(game()->pItem->alpha, 0);
         seek(true);
         EXPECT_EQ(game()->pItem->alpha, 1);
-        EXPECT_EQ(game()->pItem->x, game()->pHidingPlaces.front()->x);
-        EXPECT_GT(drawingIndex(*game()->pItem), drawingIndex(*game()->pHidingPlaces.front())) << "found, it comes out";
+        const Image &found = *game()->pItem, &place = *game()->pHidingPlaces.front();
+        EXPECT_EQ(found.x, place.x);
+        EXPECT_LT(found.y, place.y) << "it pops up";
+        EXPECT_LT(place.y - found.y, place.size().height / 2) << "out of its own place";
+        EXPECT_GT(drawingIndex(found), drawingIndex(place)) << "in front of it";
     }
     awaitOpenRound(5);
     snap("hideandseek-shuffled");
