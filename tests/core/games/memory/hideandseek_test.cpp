@@ -23,7 +23,7 @@ protected:
     /// Waits until the object stands behind its hiding place, and sees that its head shows over the top.
     void awaitPeeking(int round) {
         require(isBehindItsPlace, "the object behind its hiding place");
-        wait(100ms);
+        wait(400ms);
         snap("hideandseek-peek-" + std::to_string(round));
         ASSERT_TRUE(isBehindItsPlace()) << "it stays there a while";
         const Bounds object = game()->pItem->contentBounds(), place = game()->pHidingPlaces[0]->contentBounds();

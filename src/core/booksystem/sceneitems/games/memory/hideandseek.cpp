@@ -16,6 +16,7 @@ constexpr Millis kRoundFadeTime = 500ms;
 constexpr Millis kWalkDelay = 500ms;
 constexpr Millis kWalkTime = 700ms;
 constexpr Millis kVanishTime = 300ms;
+constexpr Millis kDuckTime = 300ms;
 constexpr Millis kPauseBeforeShuffle = 400ms;
 constexpr Millis kSlideTime = 500ms;
 
@@ -87,10 +88,14 @@ Vec2 HideAndSeekGame::peekingPlace() const {
 void HideAndSeekGame::startExposition() {
     const Millis vanishAt = kWalkDelay + kWalkTime + pExpositionTime;
     const Millis gatherAt = vanishAt + kVanishTime + kPauseBeforeShuffle;
-    // It walks up in front of everything, and then steps behind its hiding place with its head over the top.
-    pItem->to({.position = peekingPlace()},
+    // It walks up in front of everything to just above its hiding place, where it touches nothing, then steps behind
+    // it and sinks until only its head shows over the top.
+    const Image& place = *pHidingPlaces.front();
+    const Vec2 above = place.position() - Vec2{0, (place.size().height + pItem->size().height) / 2};
+    pItem->to({.position = above},
               {.time = kWalkTime, .delay = kWalkDelay, .ease = easing::outQuad, .onComplete = [this] {
                    putBehind(*pItem, *pHidingPlaces.front());
+                   pItem->to({.position = peekingPlace()}, {.time = kDuckTime, .ease = easing::outQuad});
                }});
     // It ducks down out of sight.
     pItem->to({.position = pHidingPlaces.front()->position(), .alpha = 0}, {.time = kVanishTime, .delay = vanishAt});
