@@ -1,11 +1,18 @@
 #include "platform/display/group.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Group::insertAt(std::size_t index, Node& node) {
     if (!node.alive() || !node.parent_) return;
     for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) assert(ancestor != &node);
     place(index, node.parent_->release(node));
+}
+
+std::size_t Group::indexOf(const Node& child) const {
+    return static_cast<std::size_t>(std::ranges::find(children_, &child, &std::unique_ptr<Node>::get) -
+                                    children_.begin());
 }
 
 void Group::removeChildren() {

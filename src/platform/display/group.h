@@ -32,6 +32,8 @@ public:
     void removeChildren();
 
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    /// Where a child stands in the drawing order, from 0 at the back; the number of children for any other node.
+    std::size_t indexOf(const Node& child) const;
 
     /// Covers every child, invisible and transparent ones too.
     std::optional<Bounds> localBounds() const override;

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "core/booksystem/libs/globalfunctions.h"
 #include "drive/players/shortestpath.h"
+#include "platform/display/shapes.h"
 #include "support/apptest.h"
 
 namespace lumka {
@@ -19,6 +21,9 @@ protected:
         for (int row = 1; const auto& lane : game()->pMazes) {
             EXPECT_EQ(lane.pMaze.pPath[1], (MazePlace{row++, 2})) << "each path leaves its own row eastwards";
             dealt.push_back(lane.pObject->fileName());
+            const Color runner = colorOfRunner(lane.pObject->fileName());
+            EXPECT_EQ(discAt(lane.pPathCoordinates.front()), runner) << "the start dot is its runner's colour";
+            EXPECT_EQ(discAt(lane.pPathCoordinates.back()), runner) << "and so is the finish";
         }
         auto lanes = game()->pMazes;
         std::ranges::sort(lanes, {}, [](const auto& lane) { return lane.pMaze.pathCellsNumber(); });
@@ -39,6 +44,20 @@ protected:
         EXPECT_EQ(game()->pMazeRepresentation->localToContent({}), origin);
     }
 
+    /// The colour that the scene gives the runner of a picture.
+    static Color colorOfRunner(const std::string& picture) {
+        for (const Xml& runner : game()->pItemXML.child("objects").children("object"))
+            if (picture.ends_with(runner.value())) return hex2rgb(runner.attribute("color"));
+        ADD_FAILURE() << picture << " is no runner of the scene";
+        return kTransparent;
+    }
+    /// The colour of the large dot that begins or ends a path there.
+    static Color discAt(Vec2 point) {
+        for (const Ref<Circle>& disc : findAll<Circle>(*game()->pMazeRepresentation))
+            if (disc->radius > 20 && disc->position() == point) return disc->fill;
+        return kTransparent;
+    }
+
     /// The runners' pictures, round after round, from the top.
     std::vector<std::string> dealt;
 };
@@ -46,6 +65,9 @@ protected:
 TEST_F(ShortestPathTest, NeedsFiveWinsWhateverIsLostAndPlaysAgain) {
     openGame("dawn/shortestpath");
     pressPlay();
+    std::set<std::string> colors;
+    for (const Xml& runner : game()->pItemXML.child("objects").children("object")) colors.insert(runner.text("color"));
+    EXPECT_EQ(colors.size(), 6u) << "no two runners share a colour";
     race(false);
     EXPECT_EQ(timesPlayed("wrong.mp3"), 1);
     for (int round = 1; round <= 5; ++round) {
@@ -62,8 +84,8 @@ TEST_F(ShortestPathTest, NeedsFiveWinsWhateverIsLostAndPlaysAgain) {
     race(false);
     leaveToBoard();
 
-    // The scene's seven runners take their turns in one shuffled order, which goes on across rounds and games.
-    constexpr std::size_t kRunners = 7;
+    // The scene's six runners take their turns in one shuffled order, which goes on across rounds and games.
+    constexpr std::size_t kRunners = 6;
     ASSERT_GT(dealt.size(), 2 * kRunners);
     EXPECT_EQ(std::set(dealt.begin(), dealt.begin() + kRunners).size(), kRunners);
     for (std::size_t i = kRunners; i < dealt.size(); ++i) EXPECT_EQ(dealt[i], dealt[i - kRunners]) << i;

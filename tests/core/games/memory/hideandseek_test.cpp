@@ -14,6 +14,23 @@ protected:
         require([round] { return game()->pIteration == round && !game()->pShowing; }, "an open round");
     }
     void seek(bool right) { tap(*game()->pHidingPlaces[right ? 0 : 1]); }
+
+    static std::size_t drawingIndex(const Node& node) { return node.parent()->indexOf(node); }
+    static bool isBehindItsPlace() {
+        return game()->pItem->alpha == 1 && drawingIndex(*game()->pItem) < drawingIndex(*game()->pHidingPlaces[0]);
+    }
+
+    /// Waits until the object stands behind its hiding place, and sees that its head shows over the top.
+    void awaitPeeking(int round) {
+        require(isBehindItsPlace, "the object behind its hiding place");
+        wait(400ms);
+        snap("hideandseek-peek-" + std::to_string(round));
+        ASSERT_TRUE(isBehindItsPlace()) << "it stays there a while";
+        const Bounds object = game()->pItem->contentBounds(), place = game()->pHidingPlaces[0]->contentBounds();
+        EXPECT_EQ(object.centre().x, place.centre().x);
+        EXPECT_LT(object.yMin, place.yMin - 30) << "its head shows";
+        EXPECT_LT(object.yMax, place.yMax - 60) << "its feet are hidden";
+    }
 };
 
 TEST_F(HideAndSeekTest, AMistakeInTheLastRoundAddsAnotherAndTheGamePlaysAgain) {
@@ -25,11 +42,17 @@ TEST_F(HideAndSeekTest, AMistakeInTheLastRoundAddsAnotherAndTheGamePlaysAgain) {
     EXPECT_EQ(timesPlayed("gameok.mp3"), 0) << "taps wait while the object hides";
 
     for (int round = 1; round <= 4; ++round) {
+        awaitPeeking(round);
         awaitOpenRound(round);
+        EXPECT_FALSE(isBehindItsPlace());
         EXPECT_EQ(game()->pItem->alpha, 0);
         seek(true);
         EXPECT_EQ(game()->pItem->alpha, 1);
-        EXPECT_EQ(game()->pItem->position(), game()->pHidingPlaces.front()->position());
+        const Image &found = *game()->pItem, &place = *game()->pHidingPlaces.front();
+        EXPECT_EQ(found.x, place.x);
+        EXPECT_LT(found.y, place.y) << "it pops up";
+        EXPECT_LT(place.y - found.y, place.size().height / 2) << "out of its own place";
+        EXPECT_GT(drawingIndex(found), drawingIndex(place)) << "in front of it";
     }
     awaitOpenRound(5);
     snap("hideandseek-shuffled");

@@ -63,9 +63,15 @@ void ShortestPathGame::nextIteration() {
     }
     const std::vector<std::string> colors = unsortTable(pPathColors);
     for (Maze& maze : createPaths(size, count)) pMazes.push_back({std::move(maze)});
-    for (std::size_t i = 0; i < pMazes.size(); ++i)
-        paintPath(pMazes[i], i < colors.size() ? hex2rgb(colors[i]) : kTransparent, static_cast<int>(i) + 1);
-    for (Lane& lane : pMazes) createObject(lane);
+    std::vector<Xml> runners;
+    for (std::size_t i = 0; i < pMazes.size(); ++i) {
+        runners.push_back(pXMLObjects.next());
+        // A runner of its own colour takes its path with it, so that a child can tell whose way is whose.
+        const std::optional<std::string> color = runners[i].attribute("color");
+        const Color fallback = i < colors.size() ? hex2rgb(colors[i]) : kTransparent;
+        paintPath(pMazes[i], color ? hex2rgb(color) : fallback, static_cast<int>(i) + 1);
+    }
+    for (std::size_t i = 0; i < pMazes.size(); ++i) createObject(pMazes[i], runners[i]);
     placeAndScaleMazeRepresentation();
 }
 
@@ -86,8 +92,8 @@ void ShortestPathGame::paintPath(Lane& lane, Color color, int number) {
     }
 }
 
-void ShortestPathGame::createObject(Lane& lane) {
-    lane.pObject = newImageFromXML(pXMLObjects.next(), pResourcePath, *pMazeRepresentation);
+void ShortestPathGame::createObject(Lane& lane, const Xml& runner) {
+    lane.pObject = newImageFromXML(runner, pResourcePath, *pMazeRepresentation);
     lane.pObject->setPosition(lane.pPathCoordinates.front() - Vec2{lane.pObject->width, 0});
     lane.pObject->onTap([this, &lane] { onTapObject(lane); });
 }

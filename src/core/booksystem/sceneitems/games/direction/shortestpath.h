@@ -30,7 +30,7 @@ private:
     void nextIteration() override;
 
     void paintPath(Lane& lane, Color color, int number);
-    void createObject(Lane& lane);
+    void createObject(Lane& lane, const Xml& runner);
     void placeAndScaleMazeRepresentation();
 
     void onTapObject(Lane& tapped);

@@ -16,8 +16,21 @@ constexpr Millis kRoundFadeTime = 500ms;
 constexpr Millis kWalkDelay = 500ms;
 constexpr Millis kWalkTime = 700ms;
 constexpr Millis kVanishTime = 300ms;
+constexpr Millis kDuckTime = 300ms;
 constexpr Millis kPauseBeforeShuffle = 400ms;
 constexpr Millis kSlideTime = 500ms;
+
+/// How far above the centre of its hiding place the object stands, as a share of its height: far enough that its
+/// head shows over the top while the rest of it is behind.
+constexpr float kPeekShare = 0.55f;
+
+/// Puts `node` just below `other`, in the group of `other`.
+void putBehind(Node& node, const Node& other) {
+    Group& group = *other.parent();
+    // Taking the node out first moves the other down by one when the node lies below it.
+    const std::size_t at = group.indexOf(other);
+    group.insertAt(group.indexOf(node) < at ? at - 1 : at, node);
+}
 
 }  // namespace
 
@@ -68,12 +81,24 @@ Ref<Image> HideAndSeekGame::fadeIn(const Xml& element, Vec2 position, Callback t
     return image;
 }
 
+Vec2 HideAndSeekGame::peekingPlace() const {
+    return pHidingPlaces.front()->position() - Vec2{0, kPeekShare * pItem->size().height};
+}
+
 void HideAndSeekGame::startExposition() {
     const Millis vanishAt = kWalkDelay + kWalkTime + pExpositionTime;
     const Millis gatherAt = vanishAt + kVanishTime + kPauseBeforeShuffle;
-    pItem->to({.position = pHidingPlaces.front()->position()},
-              {.time = kWalkTime, .delay = kWalkDelay, .ease = easing::outQuad});
-    pItem->to({.alpha = 0}, {.time = kVanishTime, .delay = vanishAt});
+    // It walks up in front of everything to just above its hiding place, where it touches nothing, then steps behind
+    // it and sinks until only its head shows over the top.
+    const Image& place = *pHidingPlaces.front();
+    const Vec2 above = place.position() - Vec2{0, (place.size().height + pItem->size().height) / 2};
+    pItem->to({.position = above},
+              {.time = kWalkTime, .delay = kWalkDelay, .ease = easing::outQuad, .onComplete = [this] {
+                   putBehind(*pItem, *pHidingPlaces.front());
+                   pItem->to({.position = peekingPlace()}, {.time = kDuckTime, .ease = easing::outQuad});
+               }});
+    // It ducks down out of sight.
+    pItem->to({.position = pHidingPlaces.front()->position(), .alpha = 0}, {.time = kVanishTime, .delay = vanishAt});
 
     const std::vector<Vec2> spots = unsortTable(pPositions);
     for (std::size_t i = 0; i < pHidingPlaces.size(); ++i) {
@@ -87,7 +112,9 @@ void HideAndSeekGame::startExposition() {
 
 void HideAndSeekGame::expositionComplete() {
     pShowing = false;
-    pItem->setPosition(pHidingPlaces.front()->position());
+    // Found, it pops up in front of its hiding place.
+    pItem->toFront();
+    pItem->setPosition(peekingPlace());
 }
 
 void HideAndSeekGame::onTapItem(bool isSolution) {

@@ -19,6 +19,8 @@ private:
     void nextIteration() override;
     void nextIteration2();
     Ref<Image> fadeIn(const Xml& element, Vec2 position, Callback then = {});
+    /// Where the object stands at its hiding place: behind it while it hides, in front once it is found.
+    Vec2 peekingPlace() const;
     void startExposition();
     void expositionComplete();
     void onTapItem(bool isSolution);
