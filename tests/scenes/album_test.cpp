@@ -1,6 +1,7 @@
 #include "core/display/elasticbutton.h"
 #include "core/libs/navigationbuttons/backbutton.h"
 #include "core/navigation.h"
+#include "platform/display/image.h"
 #include "support/apptest.h"
 #include "support/screenshapes.h"
 
@@ -28,14 +29,17 @@ TEST_F(AlbumLayout, TheBookAndTheTrayKeepClearOfTheButtonsAndTheEdgesOnEveryScre
         boot();
         gotoScene(scenename::kAlbum);
         wait(2s);
-        // What lies under the arrows and the back button, and a little around them, is the desk alone.
+        // What lies under the arrows' and the back button's pictures, and a little around them, is the desk alone.
+        // Their touch areas, wider than the pictures, may reach over the book's edge.
         const Bounds screenArea = grown(shifted(visibleDesignArea(), designOrigin()), -1);
         std::vector<Ref<Node>> buttons{gBackButton->pDisplayGroup};
         for (const auto& arrow : findAll<ElasticButton>(scenes().scene()->view())) buttons.push_back(arrow);
         ASSERT_EQ(buttons.size(), 3u);
         std::vector<Bounds> around;
         for (const auto& button : buttons) {
-            around.push_back(grown(button->contentBounds(), kClearing).intersected(screenArea));
+            const auto picture = findAll<Image>(*button);
+            ASSERT_EQ(picture.size(), 1u);
+            around.push_back(grown(picture.front()->contentBounds(), kClearing).intersected(screenArea));
             button->isVisible = false;
         }
         const Bitmap shown = screenshot();
