@@ -210,6 +210,7 @@ void RecordsTable::save(const std::function<RecordJson()>& playerOnly) {
         // Else the next start would refuse it, and its backup with it.
         file_.keepWhatWasRead();
         table_ = playerOnly();
+        notes.clear();
         text = tableText(table_, false);
         print(name() + ": written whole it would be too large to read again, so only the player's record is written");
     }

@@ -1,9 +1,9 @@
 // A JSON file of the player's records, by user id, read as far as it can be understood, so that one odd value does
-// not cost the child the album and the coins. A value of a record that the file does not give readably is taken from
-// its backup where that gives it, and a sticker won in either counts as won. What the app does not know, such as a
-// later version's keys, is kept as it was read and written back around what it knows. When reading leaves out,
-// changes or takes a value from the backup, the whole file as it was read is kept aside before the first save,
-// which writes what the app made of it.
+// not cost the child the album and the coins. A value of a record that the last copy of its key in the file does not
+// give readably is taken from the last earlier copy that does, or else from the backup where that gives it, and a
+// sticker won in the file or its backup counts as won. What the app does not know, such as a later version's keys, is
+// kept as it was read and written back around what it knows. When reading leaves out, changes or takes a value from
+// elsewhere, the whole file as it was read is kept aside before the first save, which writes what the app made of it.
 #pragma once
 
 #include <functional>
@@ -127,7 +127,7 @@ private:
     std::string key_;
     /// Where the file's earlier copies of this value and those beneath it are kept, if it gives any.
     const EarlierCopies* earlierCopies_ = nullptr;
-    /// Each with the order in which the text ended them, the last first.
+    /// Each with its place among the earlier copies of the text, the last first.
     std::vector<std::pair<std::size_t, const RecordJson*>> earlier_;
     const RecordJson* backup_ = nullptr;
 };

@@ -20,7 +20,8 @@ inline constexpr std::size_t kMostOddities = 100;
 /// kept.
 struct EarlierCopies {
     struct Copy {
-        /// Its place among all the earlier copies of the text, in the order in which the text ends them.
+        /// Its place among all the earlier copies of the text, in the order in which later copies replaced them, so
+        /// that a copy kept from inside another comes before it.
         std::size_t order;
         KeyedJson value;
     };
