@@ -893,44 +893,60 @@ TEST_F(Records, NoFileTooLargeOrOfManyOddValuesStopsAStartOrHidesTheBackup) {
 TEST_F(Records, NoSaveWritesAFileThatTheNextStartWouldRefuse) {
     constexpr std::size_t kLargest = RecordsTable::kLargestFile;
     const std::string player = R"({"name": "Mia", "coins": 9999, "id": 10})";
+    const std::string progress = R"({"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}})";
     // Each number beyond a double is written back as the largest, 1.7976931348623157e+308.
-    std::string beyond = "{\"10\": " + player + ", \"later\": [1e400";
-    while (beyond.size() < kLargest / 3) beyond += ", 1e400";
-    beyond += "]}";
+    const auto beyond = [](const std::string& record) {
+        std::string file = "{\"10\": " + record + ", \"later\": [1e400";
+        while (file.size() < kLargest / 3) file += ", 1e400";
+        return file + "]}";
+    };
     // Of exactly the largest size, which the coins of a reward lengthen by a byte.
     std::string full = "{\"10\": " + player + ", \"pad\": \"\"}";
     full.insert(full.size() - 2, kLargest - full.size(), 'x');
-    const std::string album =
-        R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})";
-    for (const std::string& file : {beyond, full}) {
+    struct Case {
+        std::string name;
+        std::string file;
+    };
+    const std::vector<Case> cases{
+        {"users.json", beyond(player)},
+        {"users.json", full},
+        // With a book that is no table, which a save keeps as it stands while it writes the whole file.
+        {"usersdata.json", beyond(progress.substr(0, progress.size() - 1) + R"(, "dawn": 5})")},
+    };
+    for (const auto& [name, file] : cases) {
         SCOPED_TRACE(file.substr(0, 60) + "... of " + std::to_string(file.size()) + " bytes");
         std::filesystem::remove_all(sandbox.path("documents"));
-        sandbox.write("documents/users.json", file);
-        sandbox.write("documents/usersdata.json", album);
+        sandbox.write("documents/users.json", "{\"10\": " + player + "}");
+        sandbox.write("documents/usersdata.json", "{\"10\": " + progress + "}");
+        sandbox.write("documents/" + name, file);
         boot();
         EXPECT_EQ(seen(), (Seen{9999, "PT"}));
         printed.clear();
         gUsersManager->addCoinsToCurrentUser(1);
         EXPECT_EQ(gProgressManager->giveSticker(), "sticker3");
         EXPECT_EQ(std::ranges::count_if(printed,
-                                        [](const std::string& line) {
-                                            return line.starts_with("users.json: ") && contains(line, "too large");
+                                        [&](const std::string& line) {
+                                            return line.starts_with(name + ": ") && contains(line, "too large");
                                         }),
                   1)
             << "said in one line";
-        EXPECT_TRUE(document("users.json.damaged") == file) << "what the app does not know is kept aside";
-        for (const int coins : {10000, 10001}) {
+        EXPECT_TRUE(document(name + ".damaged") == file) << "what the app does not know is kept aside";
+        // And the saves after it in the same start.
+        gUsersManager->addCoinsToCurrentUser(1);
+        gProgressManager->completeGame(kUserId, "day", "clock", 1);
+        for (const int coins : {10001, 10002}) {
             printed.clear();
             boot();
             EXPECT_EQ(seen(), (Seen{coins, "PTT"}));
             EXPECT_FALSE(wasPrinted("moved aside") || wasPrinted(" read from ") || wasPrinted("too large"));
-            EXPECT_LE(document("users.json")->size(), kLargest);
-            EXPECT_EQ(document("users.json"), document("users.json.backup"));
+            EXPECT_LE(document(name)->size(), kLargest);
+            EXPECT_EQ(document(name), document(name + ".backup"));
             EXPECT_EQ(table("users.json")["10"]["name"], "Mia");
             gUsersManager->addCoinsToCurrentUser(1);
+            gProgressManager->completeGame(kUserId, "day", "clock", 1);
         }
-        EXPECT_TRUE(document("users.json.damaged") == file);
-        EXPECT_FALSE(document("users.json.damaged2"));
+        EXPECT_TRUE(document(name + ".damaged") == file);
+        EXPECT_FALSE(document(name + ".damaged2"));
     }
 }
 
