@@ -109,7 +109,7 @@ void RecordPath::keep() const {
 void RecordPath::takenFromEarlier() const {
     if (!report_) return;
     ++report_->notes->takenElsewhere;
-    report("is read from an earlier copy in the file, as the last one cannot be read");
+    report("is read from an earlier copy in the file, the last that gives it readably");
 }
 
 void RecordPath::takenFromBackup() const {
