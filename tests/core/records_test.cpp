@@ -9,6 +9,7 @@
 
 #include "core/booksystem/config.h"
 #include "core/usersmanagement/progressmanager.h"
+#include "platform/base/strings.h"
 #include "platform/storage/folderhold.h"
 #include "platform/storage/jsonstore.h"
 #include "platform/storage/lenientjson.h"
@@ -358,13 +359,30 @@ TEST_F(Records, OddFilesAreReadAsMeantAndWhatASaveWouldLoseIsKeptAside) {
          .coins = kMost,
          .reports = true,
          .usersAside = true},
-        // A key that a repair makes alike another costs neither of them.
+        // A key that a repair makes alike another costs neither of them, whether a byte or an escape is repaired.
         {.users = user("10", ", \"\xff\": 1, \"\xef\xbf\xbd\": 2"),
          .progress = R"({"10": {}})",
          .coins = 10,
          .reports = true,
          .usersAside = true,
          .usersKept = {"/10/\xef\xbf\xbd", "/10/\xef\xbf\xbd (2)"}},
+        {.users = user("10", R"(, "pet\ud800": "cat", "pet\ufffd": "dog")"),
+         .progress = R"({"10": {}})",
+         .coins = 10,
+         .reports = true,
+         .usersAside = true,
+         .usersKept = {"/10/pet\xef\xbf\xbd", "/10/pet\xef\xbf\xbd (2)"}},
+        // Numbers in their shortest spelling are read whole, as are those that a save writes.
+        {.users = user("10", R"(, "ratio": 1e23, "small": 4.91e-6, "share": 0.012070000000000001)"),
+         .progress = R"({"10": {"later": 8.45e21}})",
+         .coins = 10,
+         .usersKept = {"/10/ratio", "/10/small", "/10/share"},
+         .progressKept = {"/10/later"}},
+        // A later version's cards are kept as they were.
+        {.users = R"({"10": {"name": "user1", "avatarId": 1, "coins": 10, "cards": [{"id": 3}], "id": 10}})",
+         .progress = R"({"10": {}})",
+         .coins = 10,
+         .usersKept = {"/10/cards"}},
     };
     const auto oneMore = [](int count) { return count == kMost ? count : count + 1; };
     /// Whether reading left out or changed a value; and with `orKept`, whether it found one that it keeps.
@@ -712,7 +730,18 @@ TEST_F(Records, TheChildSeesWhatAFileOrItsBackupGivesAndNoStartOrSaveLosesWhatEi
          "users.json",
          R"({"10": {)" + mia + R"(, "coins": 4000, "coins": "x"}})",
          coins5000,
-         {5000, good}},
+         {4000, good}},
+        {"coins given twice, the last odd, without a backup",
+         "users.json",
+         R"({"10": {)" + mia + R"(, "coins": 6000, "coins": "x"}})",
+         std::nullopt,
+         {6000, good}},
+        {"coins given three times, the last two odd",
+         "users.json",
+         R"({"10": {)" + mia + R"(, "coins": 6000, "coins": 6500, "coins": null},
+             "10": {"coins": "x"}})",
+         coins5000,
+         {6500, good}},
         {"the record given twice, the last poorer",
          "users.json",
          R"({"10": {)" + mia + R"(, "coins": 5000},
@@ -749,6 +778,12 @@ TEST_F(Records, TheChildSeesWhatAFileOrItsBackupGivesAndNoStartOrSaveLosesWhatEi
          goodAlbum.substr(0, goodAlbum.size() - 1) + R"(, "10": {"finishedGames": 5}})",
          goodAlbum,
          {5000, good}},
+        {"the progress given twice, the first with a sixth sticker",
+         "usersdata.json",
+         R"({"10": {"givenStickers": 6, "stickers": {"sticker5": "TOPLACE", "sticker6": "PLACED"}},)" +
+             goodAlbum.substr(1),
+         goodAlbum,
+         {5000, good + "P"}},
         {"half an album and an odd count",
          "usersdata.json",
          R"({"10": {"givenStickers": "many", "stickers": {"sticker1": "PLACED", "sticker2": 7, "sticker3": "placed"}}})",
@@ -851,6 +886,67 @@ TEST_F(Records, NoFileTooLargeOrOfManyOddValuesStopsAStartOrHidesTheBackup) {
             }
         }
         EXPECT_TRUE(document("users.json.damaged") == sample.file) << "the file as it stood is kept";
+    }
+}
+
+/// A save may spell a value longer than it stood, or a reward may lengthen a count, past what a start reads.
+TEST_F(Records, NoSaveWritesAFileThatTheNextStartWouldRefuse) {
+    constexpr std::size_t kLargest = RecordsTable::kLargestFile;
+    const std::string player = R"({"name": "Mia", "coins": 9999, "id": 10})";
+    const std::string progress = R"({"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}})";
+    // Each number beyond a double is written back as the largest, 1.7976931348623157e+308.
+    const auto beyond = [](const std::string& record) {
+        std::string file = "{\"10\": " + record + ", \"later\": [1e400";
+        while (file.size() < kLargest / 3) file += ", 1e400";
+        return file + "]}";
+    };
+    // Of exactly the largest size, which the coins of a reward lengthen by a byte.
+    std::string full = "{\"10\": " + player + ", \"pad\": \"\"}";
+    full.insert(full.size() - 2, kLargest - full.size(), 'x');
+    struct Case {
+        std::string name;
+        std::string file;
+    };
+    const std::vector<Case> cases{
+        {"users.json", beyond(player)},
+        {"users.json", full},
+        // With a book that is no table, which a save keeps as it stands while it writes the whole file.
+        {"usersdata.json", beyond(progress.substr(0, progress.size() - 1) + R"(, "dawn": 5})")},
+    };
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(file.substr(0, 60) + "... of " + std::to_string(file.size()) + " bytes");
+        std::filesystem::remove_all(sandbox.path("documents"));
+        sandbox.write("documents/users.json", "{\"10\": " + player + "}");
+        sandbox.write("documents/usersdata.json", "{\"10\": " + progress + "}");
+        sandbox.write("documents/" + name, file);
+        boot();
+        EXPECT_EQ(seen(), (Seen{9999, "PT"}));
+        printed.clear();
+        gUsersManager->addCoinsToCurrentUser(1);
+        EXPECT_EQ(gProgressManager->giveSticker(), "sticker3");
+        EXPECT_EQ(std::ranges::count_if(printed,
+                                        [&](const std::string& line) {
+                                            return line.starts_with(name + ": ") && contains(line, "too large");
+                                        }),
+                  1)
+            << "said in one line";
+        EXPECT_TRUE(document(name + ".damaged") == file) << "what the app does not know is kept aside";
+        // And the saves after it in the same start.
+        gUsersManager->addCoinsToCurrentUser(1);
+        gProgressManager->completeGame(kUserId, "day", "clock", 1);
+        for (const int coins : {10001, 10002}) {
+            printed.clear();
+            boot();
+            EXPECT_EQ(seen(), (Seen{coins, "PTT"}));
+            EXPECT_FALSE(wasPrinted("moved aside") || wasPrinted(" read from ") || wasPrinted("too large"));
+            EXPECT_LE(document(name)->size(), kLargest);
+            EXPECT_EQ(document(name), document(name + ".backup"));
+            EXPECT_EQ(table("users.json")["10"]["name"], "Mia");
+            gUsersManager->addCoinsToCurrentUser(1);
+            gProgressManager->completeGame(kUserId, "day", "clock", 1);
+        }
+        EXPECT_TRUE(document(name + ".damaged") == file);
+        EXPECT_FALSE(document(name + ".damaged2"));
     }
 }
 

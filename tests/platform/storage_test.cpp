@@ -91,7 +91,8 @@ TEST(LenientJson, ReadsWhatAStrictReaderReadsAndOddValuesAsNearAsTheyCanBe) {
         SCOPED_TRACE(text);
         const auto read = readLeniently(text);
         ASSERT_TRUE(read);
-        EXPECT_EQ(read->value, KeyedJson::parse(text));
+        const KeyedJson strictly = KeyedJson::parse(text);
+        EXPECT_TRUE(lenienttexts::alike(read->value, strictly)) << read->value.dump() << " for " << strictly.dump();
         EXPECT_TRUE(read->oddities.empty()) << read->oddities.front();
     }
 
@@ -99,12 +100,12 @@ TEST(LenientJson, ReadsWhatAStrictReaderReadsAndOddValuesAsNearAsTheyCanBe) {
         SCOPED_TRACE(text.substr(0, 80));
         const auto read = readLeniently(text);
         ASSERT_TRUE(read);
-        EXPECT_EQ(read->value, meant);
+        EXPECT_TRUE(lenienttexts::alike(read->value, meant)) << read->value.dump() << " for " << meant.dump();
         const KeyedJson strictly = KeyedJson::parse(text, nullptr, false);
         const bool leftOut =
             std::ranges::any_of(read->oddities, [](const auto& line) { return contains(line, "deep"); });
         if (!strictly.is_discarded() && !leftOut) {
-            EXPECT_EQ(strictly, meant) << "as a strict reader reads it";
+            EXPECT_TRUE(lenienttexts::alike(strictly, meant)) << "as a strict reader reads it";
         }
         ASSERT_EQ(read->oddities.size(), oddities.size()) << testing::PrintToString(read->oddities);
         for (std::size_t line = 0; line < oddities.size(); ++line)

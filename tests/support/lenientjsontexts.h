@@ -2,6 +2,8 @@
 // JSON with values that cannot be held as they stand, and texts that are no JSON at all.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -21,6 +23,20 @@ inline std::string spacedOut(std::string_view spaced, std::string_view space, st
         }
     }
     return text;
+}
+
+/// Whether two values are alike in type as well as in value, each double bit for bit: `==` takes 1 for 1.0, a signed
+/// integer for an unsigned one and -0.0 for 0.0.
+inline bool alike(const KeyedJson& one, const KeyedJson& other) {
+    if (one.type() != other.type()) return false;
+    if (one.is_number_float())
+        return std::bit_cast<std::uint64_t>(one.get<double>()) == std::bit_cast<std::uint64_t>(other.get<double>());
+    if (!one.is_structured()) return one == other;
+    if (one.size() != other.size()) return false;
+    for (auto a = one.begin(), b = other.begin(); a != one.end(); ++a, ++b) {
+        if ((one.is_object() && a.key() != b.key()) || !alike(*a, *b)) return false;
+    }
+    return true;
 }
 
 /// Where white space may stand.
@@ -44,6 +60,8 @@ inline std::vector<std::string> strict() {
         R"([0, -0, 0.0, -0.0, 1, -1, 2.50, 1e5, 1E+5, 1e-5, 0.1, 0.5e-0, 100, 123456789012345, 0e999999])",
         R"([1.7976931348623157e308, -1.7976931348623157e308, 2.2250738585072014e-308, 5e-324, -5e-324, 1e-310])",
         R"([9007199254740992e0, 1.5e300, -1.5E-300, 0.30000000000000004])",
+        // In their shortest spelling, and as a table is written, which is not always the shortest.
+        R"([1e23, 8.45e21, 4.91e-6, 0.01207, 9.999999999999999e+22, 4.9099999999999996e-06, 0.012070000000000001])",
         "1",
         "-0.5",
         R"("text")",
@@ -84,6 +102,16 @@ inline std::vector<Odd> odd() {
     // Arrays 70 deep whose texts past the 64th hold brackets, quotes and escapes.
     const std::string deepTexts =
         std::string(66, '[') + R"("]]}}\"]]", {"}]": "\\"}, ["\\\"[[", "{"], "\\\\")" + std::string(66, ']');
+    // Objects 70 deep, each the member "a" of the one around it, of which 64 are kept.
+    std::string deepObjects = "1";
+    for (int depth = 0; depth < 70; ++depth) deepObjects = R"({"a": )" + deepObjects + "}";
+    KeyedJson keptOfDeepObjects = KeyedJson::object();
+    std::string deepObjectsLeftOut = "a";
+    for (int depth = 1; depth < kDeepestNesting; ++depth) {
+        keptOfDeepObjects = {{"a", std::move(keptOfDeepObjects)}};
+        deepObjectsLeftOut += "/a";
+    }
+    deepObjectsLeftOut += ": nested more than 64 deep, is left out";
     const std::string zeros(16, '\0');
     const std::string hundreds(400, '0');
     const double most = std::numeric_limits<double>::max();
@@ -104,7 +132,7 @@ inline std::vector<Odd> odd() {
     for (int letter = 0; letter < 5000; ++letter) longKey += "é";
     const std::string longKeyCut = longKey.substr(0, 32) + "...";
     return {
-        {R"({"a": 1e400, "b": 2})", {{"a", most}, {"b", 2}}, {"a: 1e400" + beyond}},
+        {R"({"a": 1e400, "b": 2})", {{"a", most}, {"b", 2u}}, {"a: 1e400" + beyond}},
         {R"({"a": [-1.5E+309]})", {{"a", {-most}}}, {"a/0: -1.5E+309" + beyond}},
         {"[1" + hundreds + "]", {most}, {"0: 1" + std::string(31, '0') + "..." + beyond}},
         {"[-1" + hundreds + ".5]", {-most}, {"0: -1"}},
@@ -121,8 +149,7 @@ inline std::vector<Odd> odd() {
          {"a: 123456789012345678901234567890" + digits + "1.2345678901234568e+29"}},
         {R"([0.10000000000000001, 4.9e-324, 18446744073709551616, -9223372036854775809])",
          {0.1, 5e-324, 18446744073709551616.0, -9223372036854775809.0},
-         {"0: 0.10000000000000001" + digits + "0.1", "1: 4.9e-324" + digits + "5e-324", "2: 18446744073709551616",
-          "3: -9223372036854775809"}},
+         {"0: 0.10000000000000001" + digits + "0.1", "1: 4.9e-324" + digits + "5e-324", "3: -9223372036854775809"}},
         {R"({"a": "x\ud800y"})", {{"a", "x" + mark + "y"}}, {"a: holds half a surrogate pair, read as U+FFFD"}},
         {R"({"a": "\udc00\ud83d"})", {{"a", mark + mark}}, {"a: holds half a surrogate pair"}},
         {R"(["\ud800", "\udc00", "\ud800\ud800", "\udc00\ud800", "\ud800\ud83d\ude00", "\udbff\udfff\udfff", "\udc00\udc00"])",
@@ -142,21 +169,29 @@ inline std::vector<Odd> odd() {
         {"{\"a\": \"two\nlines\", \"b\": \"\\u0000\0\"}"s,
          {{"a", "two\nlines"}, {"b", std::string(2, '\0')}},
          {"a: holds a control character", "b: holds a control character"}},
-        {R"({"a": {"b": 1, "b": 2}})", {{"a", {{"b", 2}}}}, {"a/b: is given more than once, and the last is read"}},
-        {"{\"\xff\": 1, \"\\ufffd\": 2}", {{mark, 2}, {mark + " (2)", 1}}, {noUtf8}},
-        {"{\"\\ufffd\": 2, \"\xff\": 1}", {{mark, 2}, {mark + " (2)", 1}}, {noUtf8}},
+        {R"({"a": {"b": 1, "b": 2}})", {{"a", {{"b", 2u}}}}, {"a/b: is given more than once, and the last is read"}},
+        // Half a pair is repaired as a byte that is no UTF-8 is.
+        {R"({"pet\ud800": "cat", "pet\ufffd": "dog"})",
+         {{"pet" + mark, "dog"}, {"pet" + mark + " (2)", "cat"}},
+         {"holds half a surrogate pair"}},
+        {"{\"\\udc00\": 1, \"\xff\": 2, \"\\udc00\": 3}",
+         {{mark, 3u}, {mark + " (2)", 2u}},
+         {"holds half", noUtf8, "holds half", mark + ": is given more than once"}},
+        {"{\"\xff\": 1, \"\\ufffd\": 2}", {{mark, 2u}, {mark + " (2)", 1u}}, {noUtf8}},
+        {"{\"\\ufffd\": 2, \"\xff\": 1}", {{mark, 2u}, {mark + " (2)", 1u}}, {noUtf8}},
         {"{\"\xfe\": 1, \"\xff\": 2, \"\\ufffd (2)\": 3}",
-         {{mark, 1}, {mark + " (2)", 3}, {mark + " (3)", 2}},
+         {{mark, 1u}, {mark + " (2)", 3u}, {mark + " (3)", 2u}},
          {noUtf8, noUtf8}},
-        {"{\"\xff\": 1, \"\xff\": 2}", {{mark, 2}}, {noUtf8, noUtf8, mark + ": is given more than once"}},
+        {"{\"\xff\": 1, \"\xff\": 2}", {{mark, 2u}}, {noUtf8, noUtf8, mark + ": is given more than once"}},
         {"{\"a\": {\"\xff\": [1e400]}}", {{"a", {{mark, {most}}}}}, {"a: " + noUtf8, "a/" + mark + "/0: 1e400"}},
-        {R"({"a": 1, "deep": )" + deep + "}", {{"a", 1}, {"deep", keptOfDeep(1)}}, {"deep" + leftOutOfDeep(1)}},
-        {"{\"a\": [1, " + deep + ", 3]}", {{"a", {1, keptOfDeep(2), 3}}}, {"a/1" + leftOutOfDeep(2)}},
+        {R"({"a": 1, "deep": )" + deep + "}", {{"a", 1u}, {"deep", keptOfDeep(1)}}, {"deep" + leftOutOfDeep(1)}},
+        {"{\"a\": [1, " + deep + ", 3]}", {{"a", {1u, keptOfDeep(2), 3u}}}, {"a/1" + leftOutOfDeep(2)}},
+        {deepObjects, keptOfDeepObjects, {deepObjectsLeftOut}},
         {"[" + deepTexts + ", " + deepTexts + "]",
          {keptOfDeep(1), keptOfDeep(1)},
          {"0" + leftOutOfDeep(1), "1" + leftOutOfDeep(1)}},
-        {R"({"a": 1})" + zeros, {{"a", 1}}, {"the text ends in zero bytes, which are left out"}},
-        {"[1] \0\n\0\t\r\0 "s, {1}, {"the text ends in zero bytes"}},
+        {R"({"a": 1})" + zeros, {{"a", 1u}}, {"the text ends in zero bytes, which are left out"}},
+        {"[1] \0\n\0\t\r\0 "s, {1u}, {"the text ends in zero bytes"}},
         {manyOdd, std::vector<double>(150, most), manyOddities},
         {"{\"" + longKey + "\": {\"a/~\": [1e400]}}",
          {{longKey, {{"a/~", {most}}}}},

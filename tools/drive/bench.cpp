@@ -91,6 +91,8 @@ struct RecordsFileToMeasure {
     std::string record;
     /// Begins within the record.
     RecordsShape manyKeys;
+    /// A record of another user, whose id is "2" and a number, so that none is the player's.
+    std::string otherRecord;
 };
 
 std::vector<RecordsShape> shapesOf(const RecordsFileToMeasure& file) {
@@ -104,6 +106,7 @@ std::vector<RecordsShape> shapesOf(const RecordsFileToMeasure& file) {
         {"values 61 deep", file.record + R"("deep": [)", deepest, "]}}"},
         {"numbers past a double under a 16 KiB key", file.record + '"' + longKey + R"(": [)", "1e400", "]}}"},
         {"lone surrogates", list, R"("\ud800")", "]}}"},
+        {"many records", file.record + R"("x": 0}, )", file.otherRecord, "}"},
     };
 }
 
@@ -117,12 +120,14 @@ void measureRecords() {
          [] { lumka::gUsersManager->load(); },
          [] { lumka::gUsersManager->addCoinsToCurrentUser(1); },
          R"({"10": {"name": "user1", "coins": 5, )",
-         {"one object of many keys", "", R"("key#": "value")", "}}"}},
+         {"one object of many keys", "", R"("key#": "value")", "}}"},
+         R"("2#": {"name": "user1", "coins": 5})"},
         {"usersdata.json",
          [] { lumka::gProgressManager->load(); },
          [] { lumka::gProgressManager->completeGame(lumka::kUserId, "dawn", "clock", 1); },
          R"({"10": {"finishedGames": 1, )",
-         {"one object of many keys", R"("dawn": {)", R"("game#": {"completed": true, "level": 1})", "}}}"}},
+         {"one object of many keys", R"("dawn": {)", R"("game#": {"completed": true, "level": 1})", "}}}"},
+         R"("2#": {"finishedGames": 1, "stickers": {"sticker1": "PLACED"}})"},
     };
     constexpr int kTries = 3;
     const auto best = [](const Callback& work) {

@@ -1,10 +1,12 @@
-// Hands the lenient reader any bytes at all. What a strict reader reads, it must read alike, finding nothing odd but
-// keys given twice, values nested too deep and numbers not held digit for digit; of any other text it reads nothing,
-// or finds something odd. It must never fail.
+// Hands the lenient reader any bytes at all. What a strict reader reads, it must read alike, each value of the same
+// type and each double bit for bit, finding nothing odd but keys given twice, values nested too deep and numbers not
+// held digit for digit; of any other text it reads nothing, or finds something odd. It must never fail.
 #include "platform/storage/lenientjson.h"
 
 #include <cstdint>
 #include <string_view>
+
+#include "support/lenientjsontexts.h"
 
 namespace {
 
@@ -29,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             !line.starts_with("... and "))
             __builtin_trap();
     }
-    if (!leftOut && read->value != engine::KeyedJson::parse(text)) __builtin_trap();
+    if (!leftOut && !engine::lenienttexts::alike(read->value, engine::KeyedJson::parse(text))) __builtin_trap();
     return 0;
 }

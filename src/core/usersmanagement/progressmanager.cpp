@@ -1,5 +1,7 @@
 #include "core/usersmanagement/progressmanager.h"
 
+#include <charconv>
+
 #include "core/booksystem/bookmanager.h"
 #include "core/navigation.h"
 #include "platform/text/unicode.h"
@@ -39,8 +41,30 @@ std::optional<GameEntry> entryOf(const RecordJson& json, const RecordPath& path)
     return GameEntry{completed.value_or(GameEntry{}.completed), level.value_or(0)};
 }
 
-/// The stickers of the album, won in the file or in its backup. A sticker whose state cannot be read counts as won
-/// and not placed, so that the child can place it again. Keys that name none are not this app's, and are left alone.
+/// The number of the sticker that a key names, as `stickerId` spells it.
+std::optional<int> stickerNumberOf(std::string_view key) {
+    constexpr std::string_view kPrefix = "sticker";
+    if (!key.starts_with(kPrefix)) return std::nullopt;
+    const std::string_view digits = key.substr(kPrefix.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || end != digits.data() + digits.size() || number < 1 ||
+        number > ProgressManager::kStickerCount || stickerId(number) != key)
+        return std::nullopt;
+    return number;
+}
+
+/// The numbers of the stickers that a table names, added to `numbers`.
+void addStickerNumbers(const RecordJson* stickers, std::vector<int>& numbers) {
+    if (!stickers || !stickers->is_object()) return;
+    for (const auto& [key, state] : stickers->items()) {
+        if (const auto number = stickerNumberOf(key)) numbers.push_back(*number);
+    }
+}
+
+/// The stickers of the album, of the last copy in the file that gives their state readably, or won in the backup. A
+/// sticker whose state cannot be read counts as won and not placed, so that the child can place it again. Keys that
+/// name none are not this app's, and are left alone.
 void readStickers(const RecordJson& progress, std::map<std::string, StickerState>& into, const RecordPath& path) {
     const RecordPath album = path / "stickers";
     const auto found = progress.find("stickers");
@@ -49,12 +73,21 @@ void readStickers(const RecordJson& progress, std::map<std::string, StickerState
         album.keep();
         stickers = nullptr;
     }
-    for (int number = 1; number <= ProgressManager::kStickerCount; ++number) {
+    // Only those named somewhere, so that a record without stickers costs next to nothing.
+    std::vector<int> numbers;
+    addStickerNumbers(stickers, numbers);
+    for (const RecordJson* copy : album.earlier()) addStickerNumbers(copy, numbers);
+    addStickerNumbers(album.backup(), numbers);
+    std::ranges::sort(numbers);
+    const auto [uniqueEnd, end] = std::ranges::unique(numbers);
+    numbers.erase(uniqueEnd, end);
+    for (const int number : numbers) {
         const std::string id = stickerId(number);
         const RecordPath at = album / id;
         const auto given = stickers ? stickers->find(id) : RecordJson::const_iterator{};
         const bool inFile = stickers && given != stickers->end();
         std::optional<StickerState> state = inFile ? stateOf(*given, at) : std::nullopt;
+        if (!state) state = at.fromEarlier(stateOf);
         if (!state || state == StickerState::ToWin) {
             if (const auto won = at.fromBackup(wonStateOf)) state = won;
         }
@@ -66,7 +99,7 @@ void readStickers(const RecordJson& progress, std::map<std::string, StickerState
     }
 }
 
-/// The games of a book, of the file and of its backup where the file does not give them.
+/// The games of a book, of the file, of its earlier copies and of its backup, each from the first that gives it.
 void readBook(const RecordJson& progress, const std::string& book, std::map<std::string, GameEntry>& into,
               const RecordPath& path) {
     const RecordPath at = path / book;
@@ -79,11 +112,16 @@ void readBook(const RecordJson& progress, const std::string& book, std::map<std:
             at.keep();
         }
     }
-    if (!at.backup() || !at.backup()->is_object()) return;
-    for (const auto& [game, entry] : at.backup()->items()) {
-        if (into.contains(game)) continue;
-        if (auto read = (at / game).fromBackup(entryOf)) into[game] = *read;
-    }
+    const auto addFrom = [&](const RecordJson* games, auto take) {
+        if (!games || !games->is_object()) return;
+        for (const auto& [game, entry] : games->items()) {
+            if (into.contains(game)) continue;
+            if (auto read = take(at / game)) into[game] = *read;
+        }
+    };
+    for (const RecordJson* copy : at.earlier())
+        addFrom(copy, [](const RecordPath& game) { return game.fromEarlier(entryOf); });
+    addFrom(at.backup(), [](const RecordPath& game) { return game.fromBackup(entryOf); });
 }
 
 ProgressRecord readProgress(const RecordJson& json, const RecordPath& path) {

@@ -44,45 +44,78 @@ bool holdsAllOf(const RecordJson& whole, const RecordJson& part) {
 
 }  // namespace
 
-RecordPath RecordPath::operator/(const std::string& key) const {
-    RecordPath inner = *this;
-    if (notes_) {
-        inner.at_ /= key;
-        inner.spelled_ += (spelled_.empty() ? "" : "/") + shortened(key);
-    }
-    inner.backup_ = nullptr;
+RecordPath RecordPath::operator/(std::string_view key) const {
+    RecordPath inner;
     if (backup_ && backup_->is_object()) {
         if (const auto found = backup_->find(key); found != backup_->end()) inner.backup_ = &*found;
+    }
+    if (earlierCopies_) {
+        if (const auto found = earlierCopies_->members.find(key); found != earlierCopies_->members.end()) {
+            inner.earlierCopies_ = &found->second;
+            for (const auto& [order, copy] : found->second.copies) inner.earlier_.emplace_back(order, &copy);
+        }
+    }
+    for (const auto& [order, copy] : earlier_) {
+        if (!copy->is_object()) continue;
+        if (const auto found = copy->find(key); found != copy->end()) inner.earlier_.emplace_back(order, &*found);
+    }
+    std::ranges::sort(inner.earlier_, std::greater{}, [](const auto& copy) { return copy.first; });
+    if (report_) {
+        inner.report_ = report_;
+        inner.parent_ = this;
+        inner.key_ = key;
     }
     return inner;
 }
 
+std::vector<const std::string*> RecordPath::keys() const {
+    std::vector<const std::string*> keys;
+    for (const RecordPath* path = this; path->parent_; path = path->parent_) keys.push_back(&path->key_);
+    std::ranges::reverse(keys);
+    return keys;
+}
+
+RecordJson::json_pointer RecordPath::at() const {
+    RecordJson::json_pointer pointer;
+    for (const std::string* key : keys()) pointer /= *key;
+    return pointer;
+}
+
 void RecordPath::report(const std::string& what) const {
-    if (notes_->reported++ < ReadingNotes::kLinesSaid) print(file_ + ": " + spelled_ + " " + what);
+    if (report_->notes->reported++ >= ReadingNotes::kLinesSaid) return;
+    std::string spelled;
+    for (const std::string* key : keys()) spelled += (spelled.empty() ? "" : "/") + shortened(*key);
+    print(report_->file + ": " + spelled + " " + what);
 }
 
 void RecordPath::skip() const {
-    if (!notes_) return;
-    notes_->notes.push_back({at_, ReadingNote::Then::LeftOut, nullptr});
+    if (!report_) return;
+    report_->notes->notes.push_back({at(), ReadingNote::Then::LeftOut, nullptr});
     report("cannot be understood and is left out");
 }
 
 void RecordPath::readAs(const RecordJson& stood, const RecordJson& read) const {
-    if (!notes_) return;
-    notes_->notes.push_back({at_, ReadingNote::Then::ReadAs, read});
+    if (!report_) return;
+    report_->notes->notes.push_back({at(), ReadingNote::Then::ReadAs, read});
     report(stood.dump() + " is read as " + read.dump());
 }
 
 void RecordPath::keep() const {
-    if (!notes_) return;
-    notes_->notes.push_back({at_, ReadingNote::Then::Kept, nullptr});
+    if (!report_) return;
+    report_->notes->notes.push_back({at(), ReadingNote::Then::Kept, nullptr});
     report("cannot be understood and is kept as it stands");
 }
 
+void RecordPath::takenFromEarlier() const {
+    if (!report_) return;
+    ++report_->notes->takenElsewhere;
+    report("is read from an earlier copy in the file, the last that gives it readably");
+}
+
 void RecordPath::takenFromBackup() const {
-    if (!notes_) return;
-    ++notes_->takenFromBackup;
-    report("is read from " + backupOf(file_).name);
+    if (!report_) return;
+    ++report_->notes->takenElsewhere;
+    report("is read from " + backupOf(Path{report_->file}).name);
 }
 
 std::optional<int> countOf(const RecordJson& spelled, const RecordPath& path) {
@@ -127,9 +160,12 @@ const RecordJson& RecordsTable::load() {
     if (read.differingBackup) backup_ = std::move(read.differingBackup->value);
     reading_ = {};
     textChanged_ = read.value && !read.value->oddities.empty();
+    earlier_ = {};
     if (read.value) {
         for (const std::string& oddity : read.value->oddities) print(name() + ": " + oddity);
+        earlier_ = std::move(read.value->earlier);
     }
+    root_ = {report_, &earlier_, backup_ ? &*backup_ : nullptr};
     return table_;
 }
 
@@ -137,15 +173,17 @@ void RecordsTable::readingDone() {
     for (ReadingNote& note : reading_.notes) note.stood = table_.at(note.at);
     if (const int unsaid = reading_.reported - ReadingNotes::kLinesSaid; unsaid > 0)
         print(name() + ": " + std::to_string(unsaid) + " more values like these are not listed");
-    const bool whole = !textChanged_ && reading_.takenFromBackup == 0 &&
+    const bool whole = !textChanged_ && reading_.takenElsewhere == 0 &&
                        std::ranges::all_of(reading_.notes, [](const ReadingNote& note) {
                            return note.then == ReadingNote::Then::Kept;
                        });
     file_.readDone(whole, whole && backup_ && holdsAllOf(table_, *backup_));
+    root_ = {};
+    earlier_ = {};
     backup_.reset();
 }
 
-void RecordsTable::save() {
+void RecordsTable::save(const std::function<RecordJson()>& playerOnly) {
     const auto replaced = [this](const ReadingNote& note) {
         return !table_.contains(note.at) || table_.at(note.at) != note.stood;
     };
@@ -167,7 +205,20 @@ void RecordsTable::save() {
         }
         return true;
     });
-    file_.write(tableText(table_, false));
+    std::string text = tableText(table_, false);
+    if (text.size() > kLargestFile) {
+        // Else the next start would refuse it, and its backup with it.
+        file_.keepWhatWasRead();
+        table_ = playerOnly();
+        notes.clear();
+        text = tableText(table_, false);
+        print(name() + ": written whole it would be too large to read again, so only the player's record is written");
+    }
+    if (text.size() > kLargestFile) {
+        print(name() + ": the player's record alone would be too large to read again, and is not written");
+        return;
+    }
+    file_.write(text);
 }
 
 }  // namespace lumka

@@ -13,7 +13,7 @@ UserRecord readUser(const RecordJson& json, const RecordPath& path) {
     if (const RecordJson& image = memberOf(json, "avatarImage"); image.is_string()) {
         user.avatarImage = image;
     } else {
-        user.avatarImage = (path / "avatarImage").fromBackup(textOf);
+        user.avatarImage = (path / "avatarImage").fromElsewhere(textOf);
     }
     readMember(json, "coins", user.coins, countOf, path);
     readMember(json, "id", user.id, countOf, path);

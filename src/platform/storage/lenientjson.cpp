@@ -59,7 +59,13 @@ Decimal decimalOf(std::string_view spelled) {
     return decimal;
 }
 
-/// A double as the tables are written.
+/// The shortest spelling that reads back to the double.
+std::string shortestForm(double value) {
+    std::array<char, 64> spelled{};
+    return {spelled.data(), std::to_chars(spelled.data(), spelled.data() + spelled.size(), value).ptr};
+}
+
+/// A double as the tables are written, which is not always in its shortest spelling.
 std::string writtenForm(double value) {
     std::array<char, 64> spelled{};
     return {spelled.data(), nlohmann::detail::to_chars(spelled.data(), spelled.data() + spelled.size(), value)};
@@ -74,6 +80,7 @@ public:
         if (text_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
         LenientReading reading;
         oddities_ = &reading.oddities;
+        earlier_ = &reading.earlier;
         skipSpace();
         if (value(reading.value, 0) != Outcome::Read) return std::nullopt;
         skipSpace();
@@ -87,10 +94,16 @@ public:
     }
 
 private:
+    /// The members of an object whose keys were repaired, by their keys as the text spells them, so that only a key
+    /// given twice in the text meets itself: each with its key as it is read.
+    using RepairedMembers = std::map<std::string, std::pair<std::string, KeyedJson>, std::less<>>;
+
     /// A key, or else an index, of a value around the one being read.
     struct Step {
         const std::string* key;
         std::size_t index;
+        /// Whether the value will stand under that key, which one that was repaired may not.
+        bool keyStays = true;
     };
 
     bool more() const { return at_ < text_.size(); }
@@ -110,11 +123,17 @@ private:
             return;
         }
         std::string where;
-        for (const auto& [key, index] : where_) {
+        for (const auto& [key, index, keyStays] : where_) {
             if (!where.empty()) where += '/';
             where += key ? replaceAll(replaceAll(shortened(*key), "~", "~0"), "/", "~1") : std::to_string(index);
         }
         oddities_->push_back(where_.empty() ? what : where + ": " + what);
+    }
+
+    /// Once the value of the innermost step has been read.
+    void leave() {
+        where_.pop_back();
+        if (earlierAt_.size() > where_.size()) earlierAt_.resize(where_.size());
     }
 
     /// `depth` is the number of arrays and objects around the value.
@@ -152,27 +171,33 @@ private:
         ++at_;
         into = KeyedJson::object();
         auto& members = into.get_ref<KeyedJson::object_t&>();
-        // By their keys as they stood, so that only a key given twice in the text meets itself.
-        KeyedJson::object_t repairedMembers;
+        RepairedMembers repairedMembers;
         skipSpace();
         if (take('}')) return Outcome::Read;
         do {
             skipSpace();
+            const std::size_t keyStart = at_;
             std::string key;
-            std::string unrepaired;
-            if (!next('"') || !string(key, &unrepaired)) return Outcome::Broken;
+            bool repaired = false;
+            if (!next('"') || !string(key, &repaired)) return Outcome::Broken;
+            const std::string_view spelled = text_.substr(keyStart, at_ - keyStart);
             skipSpace();
             if (!take(':')) return Outcome::Broken;
             skipSpace();
-            const bool repaired = !unrepaired.empty();
-            auto& holder = repaired ? repairedMembers : members;
-            const auto [member, first] = holder.try_emplace(repaired ? std::move(unrepaired) : std::move(key));
-            where_.push_back({&member->first, 0});
-            if (!first) note("is given more than once, and the last is read");
-            const Outcome read = value(member->second, depth);
-            if (read == Outcome::Broken) return read;
-            if (read == Outcome::LeftOut) holder.erase(member);
-            where_.pop_back();
+            if (repaired) {
+                const auto [found, isNew] = repairedMembers.try_emplace(std::string{spelled}, std::move(key), nullptr);
+                where_.push_back({&found->second.first, 0, false});
+                const Outcome read = member(found->second.second, !isNew, depth);
+                if (read == Outcome::Broken) return read;
+                if (read == Outcome::LeftOut) repairedMembers.erase(found);
+            } else {
+                const auto [found, isNew] = members.try_emplace(std::move(key));
+                where_.push_back({&found->first, 0});
+                const Outcome read = member(found->second, !isNew, depth);
+                if (read == Outcome::Broken) return read;
+                if (read == Outcome::LeftOut) members.erase(found);
+            }
+            leave();
             skipSpace();
         } while (take(','));
         if (!take('}')) return Outcome::Broken;
@@ -180,18 +205,42 @@ private:
         return Outcome::Read;
     }
 
+    /// The value of a member, whose key the object may have given before.
+    Outcome member(KeyedJson& into, bool givenBefore, int depth) {
+        if (givenBefore) {
+            note("is given more than once, and the last is read");
+            keepEarlier(std::move(into));
+        }
+        return value(into, depth);
+    }
+
     /// Each member whose key was repaired goes under that key, or where another member holds it, under the first of
     /// "KEY (2)", "KEY (3)"... that is free.
-    static void keepBeside(KeyedJson::object_t& members, KeyedJson::object_t& repaired) {
+    static void keepBeside(KeyedJson::object_t& members, RepairedMembers& repaired) {
         // Of each key, the number to try first, so that many keys repaired alike take time that grows with them.
         std::map<std::string, int, std::less<>> nextNumber;
-        for (auto& [unrepaired, value] : repaired) {
-            const std::string key = toValidUtf8(unrepaired);
+        for (auto& [spelled, member] : repaired) {
+            auto& [key, value] = member;
             std::string distinct = key;
             for (int& number = nextNumber.try_emplace(key, 2).first->second; members.contains(distinct); ++number)
                 distinct = key + " (" + std::to_string(number) + ")";
             members.emplace(std::move(distinct), std::move(value));
         }
+    }
+
+    /// Keeps the copy of the value being read that a later one replaces, unless it lies where none is kept.
+    void keepEarlier(KeyedJson&& copy) {
+        if (!std::ranges::all_of(where_, [](const Step& step) { return step.key && step.keyStays; })) return;
+        EarlierCopies* node = earlier_;
+        // Of each step the node is found once, however many copies are kept beneath it.
+        for (std::size_t step = 0; step < where_.size(); ++step) {
+            if (step == earlierAt_.size()) {
+                EarlierCopies* parent = step == 0 ? earlier_ : earlierAt_.back();
+                earlierAt_.push_back(&parent->members[*where_[step].key]);
+            }
+            node = earlierAt_[step];
+        }
+        node->copies.push_back({earlierCount_++, std::move(copy)});
     }
 
     Outcome array(KeyedJson& into, int depth) {
@@ -207,7 +256,7 @@ private:
             const Outcome read = value(items.emplace_back(), depth);
             if (read == Outcome::Broken) return read;
             if (read == Outcome::LeftOut) items.pop_back();
-            where_.pop_back();
+            leave();
             skipSpace();
         } while (take(','));
         return take(']') ? Outcome::Read : Outcome::Broken;
@@ -237,15 +286,16 @@ private:
         }
     }
 
-    /// From the opening quote to past the closing one. When a byte that is no UTF-8 is read as U+FFFD, `unrepaired`
-    /// gets the text as it would have been. False when the text ends inside it.
-    bool string(std::string& into, std::string* unrepaired = nullptr) {
+    /// From the opening quote to past the closing one. `repaired`, if given, tells whether a byte that is no UTF-8 or
+    /// half a surrogate pair was read as U+FFFD. False when the text ends inside it.
+    bool string(std::string& into, bool* repaired = nullptr) {
         ++at_;
         bool odd = false;
         const auto oddity = [&](const std::string& what) {
             if (!odd) note(what);
             odd = true;
         };
+        bool halfPair = false;
         while (true) {
             const std::size_t run = text_.find_first_of("\"\\", at_);
             if (run == text_.npos) return false;
@@ -263,24 +313,26 @@ private:
                 case 'n': into += '\n'; break;
                 case 'r': into += '\r'; break;
                 case 't': into += '\t'; break;
-                case 'u': into += codePoint(oddity); break;
+                case 'u': into += codePoint(oddity, halfPair); break;
                 case '"':
                 case '\\':
                 case '/': into += escaped; break;
                 default: into += escaped; oddity("holds an unknown escape, read as the character escaped");
             }
         }
+        bool noUtf8 = false;
         if (std::string valid = toValidUtf8(into); valid != into) {
-            if (unrepaired) *unrepaired = std::move(into);
             into = std::move(valid);
+            noUtf8 = true;
             oddity("holds a byte that is no UTF-8, read as U+FFFD");
         }
+        if (repaired) *repaired = halfPair || noUtf8;
         return true;
     }
 
-    /// After "\u": the character, of one escape or of a pair of surrogates.
+    /// After "\u": the character, of one escape or of a pair of surrogates. `halfPair` is set when it is half a pair.
     template <class Oddity>
-    std::string codePoint(const Oddity& oddity) {
+    std::string codePoint(const Oddity& oddity, bool& halfPair) {
         const auto hex = [this](std::size_t from) -> std::optional<char32_t> {
             unsigned value = 0;
             if (from + 4 > text_.size()) return std::nullopt;
@@ -304,6 +356,7 @@ private:
             }
         }
         oddity("holds half a surrogate pair, read as U+FFFD");
+        halfPair = true;
         return encodeUtf8(0xFFFD);
     }
 
@@ -348,8 +401,10 @@ private:
             return Outcome::Read;
         }
         into = value;
-        if (const std::string written = writtenForm(value); decimalOf(written) != decimalOf(spelled))
-            note(shortened(spelled) + " has more digits than a number holds, and is read as " + written);
+        const Decimal asSpelled = decimalOf(spelled);
+        if (const std::string shortest = shortestForm(value);
+            asSpelled != decimalOf(shortest) && asSpelled != decimalOf(writtenForm(value)))
+            note(shortened(spelled) + " has more digits than a number holds, and is read as " + shortest);
         return Outcome::Read;
     }
 
@@ -369,6 +424,10 @@ private:
     /// Of the values around the one being read.
     std::vector<Step> where_;
     std::vector<std::string>* oddities_ = nullptr;
+    EarlierCopies* earlier_ = nullptr;
+    /// Of each step of `where_` from the first, as far as it has been needed, where its earlier copies are kept.
+    std::vector<EarlierCopies*> earlierAt_;
+    std::size_t earlierCount_ = 0;
     /// How many oddities there were past those listed.
     std::size_t unlisted_ = 0;
 };
