@@ -42,15 +42,17 @@ struct Seen {
     }
 };
 
-Seen seen() {
-    Seen now{gUsersManager->getCurrentUserCoins(), {}};
+Seen seenIn(UsersManager& users, const ProgressManager& progress) {
+    Seen now{users.getCurrentUserCoins(), {}};
     for (int number = 1; number <= ProgressManager::kStickerCount; ++number) {
-        const StickerState state = gProgressManager->getStickerStatus("sticker" + std::to_string(number));
+        const StickerState state = progress.getStickerStatus("sticker" + std::to_string(number));
         now.stickers += state == StickerState::Placed ? 'P' : state == StickerState::ToPlace ? 'T' : '.';
     }
     now.stickers.erase(now.stickers.find_last_not_of('.') + 1);
     return now;
 }
+
+Seen seen() { return seenIn(*gUsersManager, *gProgressManager); }
 
 TEST_F(Records, EntriesOnlyRiseAndStickersRunOutAtAHundred) {
     gProgressManager->completeGame(kUserId, "dawn", "clock", 2);
@@ -537,6 +539,118 @@ TEST_F(KilledSaves, LeaveTheOldRecordOrTheNewOneWhole) {
     }
     RecordProperty("killsInAWrite", killsInAWrite);
     RecordProperty("coinsSaved", coins);
+}
+
+/// Files read in part beside good backups: the coins and two stickers come from the backups, and the first save
+/// after them rewrites the files. Each case cuts that save off somewhere, and the next two starts, with a reward and a
+/// save between, must show the child what was there before it, or after it, and keep every byte that either held.
+class FirstSaveCutOff : public KilledSaves {
+protected:
+    static constexpr std::string_view kOddUsers = R"({"10": {"name": "Mia", "coins": "many", "pet": "cat"}})";
+    static constexpr std::string_view kUsersBackup =
+        R"({"10": {"name": "Mia", "avatarId": 1, "coins": 5000, "id": 10}})";
+    static constexpr std::string_view kOddProgress = R"({"10": {"givenStickers": 3, "stickers": 7, "dawn": 5}})";
+    static constexpr std::string_view kProgressBackup =
+        R"({"10": {"givenStickers": 3, "stickers": {"sticker1": "PLACED", "sticker2": "PLACED", "sticker3": "TOPLACE"},
+            "dawn": {"clock": {"completed": true, "level": 1}}}})";
+    const Seen before{5000, "PPT"};
+    const Seen after{5025, "PPTT"};
+
+    void putOddFilesBesideGoodBackups() {
+        std::filesystem::remove_all(sandbox.path("documents"));
+        for (const auto& [name, bytes] : {std::pair{"users.json", kOddUsers},
+                                          {"users.json.backup", kUsersBackup},
+                                          {"usersdata.json", kOddProgress},
+                                          {"usersdata.json.backup", kProgressBackup}})
+            sandbox.write(std::string{"documents/"} + name, std::string{bytes});
+    }
+    /// A start that reads the odd files and gives the child a reward, which saves.
+    static void startAndReward() {
+        UsersManager users;
+        ProgressManager progress;
+        users.load();
+        progress.load();
+        users.addCoinsToCurrentUser(25);
+        progress.giveSticker();
+    }
+    /// Follows the records through two more starts, with a reward between.
+    void expectBeforeOrAfter(const std::string& when) {
+        SCOPED_TRACE(when);
+        expectEveryByteHeld();
+        UsersManager users;
+        ProgressManager progress;
+        users.load();
+        progress.load();
+        const Seen first = seenIn(users, progress);
+        EXPECT_TRUE(first.coins == before.coins || first.coins == after.coins) << first;
+        EXPECT_TRUE(first.stickers == before.stickers || first.stickers == after.stickers) << first;
+        // Read twice, it stays the same.
+        expectEveryByteHeld();
+        users.addCoinsToCurrentUser(1);
+        EXPECT_EQ(progress.giveSticker(), "sticker" + std::to_string(first.stickers.size() + 1));
+        UsersManager usersLater;
+        ProgressManager progressLater;
+        usersLater.load();
+        progressLater.load();
+        EXPECT_EQ(seenIn(usersLater, progressLater), (Seen{first.coins + 1, first.stickers + 'T'}));
+        expectEveryByteHeld();
+    }
+    void expectEveryByteHeld() {
+        std::vector<std::string> held;
+        for (const auto& entry : std::filesystem::directory_iterator{sandbox.path("documents")})
+            held.push_back(*files().read({entry.path().filename(), Directory::Documents}));
+        for (const std::string_view bytes : {kOddUsers, kUsersBackup, kOddProgress, kProgressBackup})
+            EXPECT_GT(std::ranges::count(held, bytes), 0) << "no file holds " << bytes;
+    }
+};
+
+TEST_F(FirstSaveCutOff, ByAKillLeavesTheOldRecordsOrTheNewOnesThroughTwoStarts) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random{seed};
+    // Long enough for a save, so that kills fall before it, within each of its steps and after it.
+    const auto saving = [this] {
+        putOddFilesBesideGoodBackups();
+        const auto start = std::chrono::steady_clock::now();
+        startAndReward();
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    }();
+    constexpr int kKills = 100;
+    for (int kill = 0; kill < kKills; ++kill) {
+        putOddFilesBesideGoodBackups();
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::write(started[1], "", 1) == 1) startAndReward();
+            ::pause();
+            _exit(0);
+        }
+        ::close(started[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(started[0], &byte, 1), 1);
+        ::close(started[0]);
+        const auto wait = std::uniform_int_distribution<long>{0, saving.count() * 3 / 2}(random);
+        std::this_thread::sleep_for(std::chrono::microseconds{wait});
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        expectBeforeOrAfter("killed " + std::to_string(wait) + " us into the start");
+        if (HasFailure()) break;
+    }
+}
+
+TEST_F(FirstSaveCutOff, ByAFullDiskLeavesTheOldRecordsOrTheNewOnesThroughTwoStarts) {
+    // Each write larger than the room left fails, so that every step of the save in turn is the first to fail.
+    for (rlim_t room = FullDisk::kBytes; room < 400; room += 8) {
+        putOddFilesBesideGoodBackups();
+        {
+            const FullDisk full{room};
+            startAndReward();
+        }
+        expectBeforeOrAfter("with room for " + std::to_string(room) + " bytes a file");
+        if (HasFailure()) break;
+    }
 }
 
 TEST_F(Records, TheOptionsFileKeepsWhatItDoesNotKnowAndABrokenOneWithoutABackupIsMovedAside) {
