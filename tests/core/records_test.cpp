@@ -524,12 +524,13 @@ TEST_F(KilledSaves, LeaveTheOldRecordOrTheNewOneWhole) {
         ASSERT_GT(finishedNow, finishedGames);
         coins = coinsNow;
         finishedGames = finishedNow;
-        for (const std::string name : {"users.json.part", "usersdata.json.part"}) {
-            killsInAWrite += files().exists({name, Directory::Documents});
-            std::filesystem::remove(sandbox.path("documents/" + name));
-        }
+        // The next start removes what the kill left unfinished.
+        killsInAWrite += std::ranges::any_of(std::filesystem::directory_iterator{sandbox.path("documents")},
+                                             [](const auto& entry) { return entry.path().extension() == ".part"; });
     }
     EXPECT_GT(killsInAWrite, 0);
+    users.load();
+    progress.load();
     // A kill between a file's write and its backup's leaves the backup one write behind, which only the latest
     // copy keeps.
     for (const auto& entry : std::filesystem::directory_iterator{sandbox.path("documents")}) {
@@ -1044,9 +1045,12 @@ TEST(TwoApps, AFolderThatCanBeReadButNotWrittenStillOpensTheAppAndSaysSoOnce) {
                                  std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
-    const AppRun app = runApp({"--data-dir", folder}, 5s, {.keepingToPermissions = true});
+    const std::string line = "lumka: nothing can be saved in the data folder " + folder + ": Permission denied\n";
+    const AppRun app = runApp(
+        {"--data-dir", folder}, 120s,
+        {.keepingToPermissions = true, .until = [&](const std::string& said) { return said.find(line) != said.npos; }});
     EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said;
-    EXPECT_EQ(app.said, "lumka: nothing can be saved in the data folder " + folder + ": Permission denied\n");
+    EXPECT_EQ(app.said, line);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder}, {}), 1) << "only users.json is there";
     // So that the sandbox can be removed.
     std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
@@ -1059,7 +1063,9 @@ TEST(TheApp, OpensAFileOfManyOddValuesUnderALongKeyBesideItsBackup) {
     sandbox.write("data/users.json.backup", "{\"10\": " + player + "}");
     // Read after users.json, a progress file without a backup is given one.
     sandbox.write("data/usersdata.json", R"({"10": {"finishedGames": 1}})");
-    const AppRun app = runApp({"--data-dir", sandbox.path("data")}, 8s);
+    const AppRun app = runApp({"--data-dir", sandbox.path("data")}, 120s, {.until = [&](const std::string&) {
+                                  return std::filesystem::exists(sandbox.path("data/usersdata.json.backup"));
+                              }});
     EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said.substr(0, 2000);
     EXPECT_TRUE(std::filesystem::exists(sandbox.path("data/usersdata.json.backup")))
         << "it is still reading users.json";

@@ -65,6 +65,33 @@ std::string writtenForm(double value) {
     return {spelled.data(), nlohmann::detail::to_chars(spelled.data(), spelled.data() + spelled.size(), value)};
 }
 
+/// Empties the value from its last and deepest members up. Unlike its destructor, which moves an array's or an
+/// object's members to a list of their own, it takes no memory, so it can undo a reading that the memory cannot hold.
+/// The value may nest no more than `kDeepestNesting` deep.
+void dismantle(KeyedJson& value) {
+    std::array<KeyedJson*, kDeepestNesting + 1> around{&value};
+    std::size_t depth = 0;
+    while (true) {
+        KeyedJson& inner = *around[depth];
+        if (inner.empty() || !inner.is_structured()) {
+            if (depth == 0) break;
+            --depth;
+            continue;
+        }
+        KeyedJson& last = inner.is_array() ? inner.get_ref<KeyedJson::array_t&>().back()
+                                           : std::prev(inner.get_ref<KeyedJson::object_t&>().end())->second;
+        if (last.is_structured() && !last.empty()) {
+            around[++depth] = &last;
+        } else if (inner.is_array()) {
+            inner.get_ref<KeyedJson::array_t&>().pop_back();
+        } else {
+            auto& members = inner.get_ref<KeyedJson::object_t&>();
+            members.erase(std::prev(members.end()));
+        }
+    }
+    value = nullptr;
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
@@ -75,7 +102,14 @@ public:
         LenientReading reading;
         oddities_ = &reading.oddities;
         skipSpace();
-        if (value(reading.value, 0) != Outcome::Read) return std::nullopt;
+        Outcome read = Outcome::Broken;
+        try {
+            read = value(reading.value, 0);
+        } catch (const std::bad_alloc&) {
+            // What was read so far goes without taking more, and the text counts as not read.
+            dismantle(reading.value);
+        }
+        if (read != Outcome::Read) return std::nullopt;
         skipSpace();
         if (more()) {
             constexpr std::string_view kZeroOrSpace{" \t\n\r\0", 5};
@@ -151,11 +185,20 @@ private:
     Outcome object(KeyedJson& into, int depth) {
         ++at_;
         into = KeyedJson::object();
-        auto& members = into.get_ref<KeyedJson::object_t&>();
         // By their keys as they stood, so that only a key given twice in the text meets itself.
         KeyedJson::object_t repairedMembers;
         skipSpace();
         if (take('}')) return Outcome::Read;
+        try {
+            return members(into, repairedMembers, depth);
+        } catch (const std::bad_alloc&) {
+            for (auto& [key, member] : repairedMembers) dismantle(member);
+            throw;
+        }
+    }
+
+    Outcome members(KeyedJson& into, KeyedJson::object_t& repairedMembers, int depth) {
+        auto& members = into.get_ref<KeyedJson::object_t&>();
         do {
             skipSpace();
             std::string key;
