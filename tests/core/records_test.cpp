@@ -935,6 +935,28 @@ std::string manyOddValuesUnderALongKey(const std::string& player) {
     return file + "]}";
 }
 
+/// A users.json whose many empty objects, each followed by `between`, take far more memory than their text.
+std::string manyEmptyValues(const std::string& player, int count, const std::string& between) {
+    std::string file = "{\"10\": " + player + ", \"later\": [";
+    for (int value = 0; value < count; ++value) file += (value > 0 ? between : "") + "{}";
+    return file + "]}";
+}
+
+TEST_F(Records, AFileThatASaveWritesShorterThanItWasReadIsReadAgainAtTheNextStarts) {
+    const std::string player = R"({"name": "Mia", "coins": 5000, "id": 10})";
+    // Read as it stands, but on one line it would be too short for what its values take.
+    const std::string spaced = manyEmptyValues(player, 40000, ",          ");
+    for (const std::string name : {"documents/users.json", "documents/users.json.backup"}) sandbox.write(name, spaced);
+    for (const int coins : {5000, 5025, 5050}) {
+        printed.clear();
+        boot();
+        EXPECT_EQ(seen().coins, coins);
+        EXPECT_FALSE(wasPrinted("moved aside") || wasPrinted("read from")) << printed.front();
+        EXPECT_EQ(table("users.json")["later"].size(), 40000u);
+        gUsersManager->addCoinsToCurrentUser(25);
+    }
+}
+
 TEST_F(Records, NoFileTooLargeOrOfManyOddValuesStopsAStartOrHidesTheBackup) {
     const std::string player = R"({"name": "Mia", "coins": 5000, "id": 10})";
     struct Case {
@@ -947,6 +969,7 @@ TEST_F(Records, NoFileTooLargeOrOfManyOddValuesStopsAStartOrHidesTheBackup) {
         {"many odd values under a long key", manyOddValuesUnderALongKey(player), false},
         {"a file too large to be a child's",
          R"({"10": {"coins": 7}, "pad": ")" + std::string(RecordsTable::kLargestFile, 'x') + "\"}", true},
+        {"a file whose values would take far more memory than its size", manyEmptyValues(player, 40000, ","), true},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.what);

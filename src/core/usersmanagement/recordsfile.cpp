@@ -167,7 +167,7 @@ void RecordsTable::save() {
         }
         return true;
     });
-    file_.write(tableText(table_, false));
+    file_.write(readableText(table_));
 }
 
 }  // namespace lumka

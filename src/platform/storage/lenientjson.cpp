@@ -92,9 +92,45 @@ void dismantle(KeyedJson& value) {
     value = nullptr;
 }
 
+/// What the allocator takes beside each block, and what a text holds of its bytes in place, without a block.
+constexpr std::size_t kBesideABlock = 16;
+constexpr std::size_t kTextInPlace = 15;
+
+std::size_t heldByText(std::size_t size) { return size > kTextInPlace ? size + 1 + kBesideABlock : 0; }
+
+/// What a value holds in memory as the reader counts it, but for its members: a string's text, an array or an
+/// object itself, as the library holds them.
+std::size_t heldAlone(const KeyedJson& value) {
+    if (value.is_string())
+        return sizeof(std::string) + kBesideABlock + heldByText(value.get_ref<const std::string&>().size());
+    if (value.is_array()) return sizeof(KeyedJson::array_t) + kBesideABlock;
+    if (value.is_object()) return sizeof(KeyedJson::object_t) + kBesideABlock;
+    return 0;
+}
+
+/// What a member of an object under `key`, or of an array, holds as its place there; an array may hold as much
+/// again as it grows.
+std::size_t heldAsMember(const std::string* key) {
+    constexpr std::size_t kTreeNode = 32;
+    if (!key) return 2 * sizeof(KeyedJson);
+    return kTreeNode + sizeof(std::string) + sizeof(KeyedJson) + kBesideABlock + heldByText(key->size());
+}
+
+std::size_t heldByReading(const KeyedJson& value) {
+    std::size_t held = heldAlone(value);
+    if (value.is_array()) {
+        for (const KeyedJson& item : value) held += heldAsMember(nullptr) + heldByReading(item);
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) held += heldAsMember(&key) + heldByReading(member);
+    }
+    return held;
+}
+
+std::size_t mostHeldBy(std::size_t bytes) { return kHeldByAnyText + kMostHeldPerByte * bytes; }
+
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    explicit Reader(std::string_view text) : text_(text), mostHeld_(mostHeldBy(text.size())) {}
 
     std::optional<LenientReading> read() {
         constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -151,6 +187,12 @@ private:
         oddities_->push_back(where_.empty() ? what : where + ": " + what);
     }
 
+    /// Counts what a value holds, as if the memory had run out when it is more than the text may hold.
+    void hold(std::size_t bytes) {
+        held_ += bytes;
+        if (held_ > mostHeld_) throw std::bad_alloc{};
+    }
+
     /// `depth` is the number of arrays and objects around the value.
     Outcome value(KeyedJson& into, int depth) {
         if (!more()) return Outcome::Broken;
@@ -166,6 +208,7 @@ private:
                 std::string text;
                 if (!string(text)) return Outcome::Broken;
                 into = std::move(text);
+                hold(heldAlone(into));
                 return Outcome::Read;
             }
             case 't': return literal("true", into, true);
@@ -185,6 +228,7 @@ private:
     Outcome object(KeyedJson& into, int depth) {
         ++at_;
         into = KeyedJson::object();
+        hold(heldAlone(into));
         // By their keys as they stood, so that only a key given twice in the text meets itself.
         KeyedJson::object_t repairedMembers;
         skipSpace();
@@ -210,6 +254,7 @@ private:
             const bool repaired = !unrepaired.empty();
             auto& holder = repaired ? repairedMembers : members;
             const auto [member, first] = holder.try_emplace(repaired ? std::move(unrepaired) : std::move(key));
+            if (first) hold(heldAsMember(&member->first));
             where_.push_back({&member->first, 0});
             if (!first) note("is given more than once, and the last is read");
             const Outcome read = value(member->second, depth);
@@ -240,6 +285,7 @@ private:
     Outcome array(KeyedJson& into, int depth) {
         ++at_;
         into = KeyedJson::array();
+        hold(heldAlone(into));
         auto& items = into.get_ref<KeyedJson::array_t&>();
         skipSpace();
         if (take(']')) return Outcome::Read;
@@ -247,6 +293,7 @@ private:
         do {
             skipSpace();
             where_.push_back({nullptr, index++});
+            hold(heldAsMember(nullptr));
             const Outcome read = value(items.emplace_back(), depth);
             if (read == Outcome::Broken) return read;
             if (read == Outcome::LeftOut) items.pop_back();
@@ -409,6 +456,9 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
+    /// What the values read so far hold, and the most that they may.
+    std::size_t held_ = 0;
+    std::size_t mostHeld_;
     /// Of the values around the one being read.
     std::vector<Step> where_;
     std::vector<std::string>* oddities_ = nullptr;
@@ -419,5 +469,12 @@ private:
 }  // namespace
 
 std::optional<LenientReading> readLeniently(std::string_view text) { return Reader{text}.read(); }
+
+std::string readableText(const KeyedJson& value) {
+    std::string text = tableText(value, false);
+    const std::size_t held = heldByReading(value);
+    if (held > mostHeldBy(text.size())) text.resize((held - kHeldByAnyText) / kMostHeldPerByte + 1, ' ');
+    return text;
+}
 
 }  // namespace engine
