@@ -928,6 +928,68 @@ TEST_F(Records, TheChildSeesWhatAFileOrItsBackupGivesAndNoStartOrSaveLosesWhatEi
     }
 }
 
+/// What the file does not give and its backup does is seen at every start, and the first save writes it into the
+/// file, even one that saves another record; a backup that holds nothing more than its file is not kept.
+TEST_F(Records, WhatOnlyTheBackupGivesIsSeenAndTheFirstSaveWritesItIntoTheFile) {
+    const std::string twoStickers =
+        R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})";
+    const std::string clockAtTwo =
+        R"({"10": {"finishedGames": 3, "dawn": {"clock": {"completed": true, "level": 2}}}})";
+    struct Case {
+        std::string what;
+        std::string name;
+        std::string file;
+        std::string backup;
+        std::function<void()> expect;
+    };
+    const auto stickers = [](const std::string& states) { return [=] { EXPECT_EQ(seen().stickers, states); }; };
+    const std::vector<Case> cases{
+        {"a sticker not won in the file, won in the backup", "usersdata.json",
+         R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOWIN"}}})", twoStickers,
+         stickers("PT")},
+        {"a progress file without the player", "usersdata.json", R"({"11": {"givenStickers": 0}})", twoStickers,
+         stickers("PT")},
+        {"a game entry only in the backup", "usersdata.json",
+         R"({"10": {"finishedGames": 3, "dawn": {"pairs": {"completed": true, "level": 1}}}})", clockAtTwo,
+         [] {
+             EXPECT_EQ(progress().books["dawn"]["clock"], (GameEntry{true, 2}));
+             EXPECT_EQ(progress().books["dawn"]["pairs"], (GameEntry{true, 1}));
+         }},
+        {"coins only in the backup", "users.json", R"({"10": {"name": "Mia", "coins": "many", "id": 10}})",
+         R"({"10": {"name": "Mia", "coins": 1234, "id": 10}})", [] { EXPECT_EQ(seen().coins, 1234); }},
+        {"a backup one write behind that holds nothing more", "users.json",
+         R"({"10": {"name": "Mia", "coins": 1234, "id": 10, "pet": "cat"}})",
+         R"({"10": {"name": "Mia", "coins": 1234}})",
+         [] {
+             EXPECT_EQ(seen().coins, 1234);
+             EXPECT_FALSE(document("users.json.previous")) << "it held nothing that the file lacks";
+         }},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        std::filesystem::remove_all(sandbox.path("documents"));
+        sandbox.write("documents/" + sample.name, sample.file);
+        sandbox.write("documents/" + sample.name + ".backup", sample.backup);
+        boot();
+        sample.expect();
+        // A save that leaves the player's record as it was read.
+        if (sample.name == "users.json") {
+            gUsersManager->createNewUser(2, std::nullopt, 11);
+        } else {
+            gProgressManager->completeGame(11, "dawn", "clock", 1);
+        }
+        for (const std::string start : {"the start after a save", "the start after a reward"}) {
+            SCOPED_TRACE(start);
+            printed.clear();
+            boot();
+            sample.expect();
+            EXPECT_FALSE(wasPrinted(" read from ")) << "the file gives it itself";
+            gUsersManager->addCoinsToCurrentUser(0);
+            gProgressManager->completeGame(kUserId, "day", "balloons", 1);
+        }
+    }
+}
+
 /// A users.json of 2 MB whose many numbers beyond a double stand under a key of 16 KiB.
 std::string manyOddValuesUnderALongKey(const std::string& player) {
     std::string file = "{\"10\": " + player + ", \"" + std::string(16 * 1024, 'k') + "\": [1e400";
