@@ -43,15 +43,17 @@ struct Seen {
     }
 };
 
-Seen seen() {
-    Seen now{gUsersManager->getCurrentUserCoins(), {}};
+Seen seenIn(UsersManager& users, const ProgressManager& progress) {
+    Seen now{users.getCurrentUserCoins(), {}};
     for (int number = 1; number <= ProgressManager::kStickerCount; ++number) {
-        const StickerState state = gProgressManager->getStickerStatus("sticker" + std::to_string(number));
+        const StickerState state = progress.getStickerStatus("sticker" + std::to_string(number));
         now.stickers += state == StickerState::Placed ? 'P' : state == StickerState::ToPlace ? 'T' : '.';
     }
     now.stickers.erase(now.stickers.find_last_not_of('.') + 1);
     return now;
 }
+
+Seen seen() { return seenIn(*gUsersManager, *gProgressManager); }
 
 TEST_F(Records, EntriesOnlyRiseAndStickersRunOutAtAHundred) {
     gProgressManager->completeGame(kUserId, "dawn", "clock", 2);
@@ -540,12 +542,13 @@ TEST_F(KilledSaves, LeaveTheOldRecordOrTheNewOneWhole) {
         ASSERT_GT(finishedNow, finishedGames);
         coins = coinsNow;
         finishedGames = finishedNow;
-        for (const std::string name : {"users.json.part", "usersdata.json.part"}) {
-            killsInAWrite += files().exists({name, Directory::Documents});
-            std::filesystem::remove(sandbox.path("documents/" + name));
-        }
+        // The next start removes what the kill left unfinished.
+        killsInAWrite += std::ranges::any_of(std::filesystem::directory_iterator{sandbox.path("documents")},
+                                             [](const auto& entry) { return entry.path().extension() == ".part"; });
     }
     EXPECT_GT(killsInAWrite, 0);
+    users.load();
+    progress.load();
     // A kill between a file's write and its backup's leaves the backup one write behind, which only the latest
     // copy keeps.
     for (const auto& entry : std::filesystem::directory_iterator{sandbox.path("documents")}) {
@@ -555,6 +558,118 @@ TEST_F(KilledSaves, LeaveTheOldRecordOrTheNewOneWhole) {
     }
     RecordProperty("killsInAWrite", killsInAWrite);
     RecordProperty("coinsSaved", coins);
+}
+
+/// Files read in part beside good backups: the coins and two stickers come from the backups, and the first save
+/// after them rewrites the files. Each case cuts that save off somewhere, and the next two starts, with a reward and a
+/// save between, must show the child what was there before it, or after it, and keep every byte that either held.
+class FirstSaveCutOff : public KilledSaves {
+protected:
+    static constexpr std::string_view kOddUsers = R"({"10": {"name": "Mia", "coins": "many", "pet": "cat"}})";
+    static constexpr std::string_view kUsersBackup =
+        R"({"10": {"name": "Mia", "avatarId": 1, "coins": 5000, "id": 10}})";
+    static constexpr std::string_view kOddProgress = R"({"10": {"givenStickers": 3, "stickers": 7, "dawn": 5}})";
+    static constexpr std::string_view kProgressBackup =
+        R"({"10": {"givenStickers": 3, "stickers": {"sticker1": "PLACED", "sticker2": "PLACED", "sticker3": "TOPLACE"},
+            "dawn": {"clock": {"completed": true, "level": 1}}}})";
+    const Seen before{5000, "PPT"};
+    const Seen after{5025, "PPTT"};
+
+    void putOddFilesBesideGoodBackups() {
+        std::filesystem::remove_all(sandbox.path("documents"));
+        for (const auto& [name, bytes] : {std::pair{"users.json", kOddUsers},
+                                          {"users.json.backup", kUsersBackup},
+                                          {"usersdata.json", kOddProgress},
+                                          {"usersdata.json.backup", kProgressBackup}})
+            sandbox.write(std::string{"documents/"} + name, std::string{bytes});
+    }
+    /// A start that reads the odd files and gives the child a reward, which saves.
+    static void startAndReward() {
+        UsersManager users;
+        ProgressManager progress;
+        users.load();
+        progress.load();
+        users.addCoinsToCurrentUser(25);
+        progress.giveSticker();
+    }
+    /// Follows the records through two more starts, with a reward between.
+    void expectBeforeOrAfter(const std::string& when) {
+        SCOPED_TRACE(when);
+        expectEveryByteHeld();
+        UsersManager users;
+        ProgressManager progress;
+        users.load();
+        progress.load();
+        const Seen first = seenIn(users, progress);
+        EXPECT_TRUE(first.coins == before.coins || first.coins == after.coins) << first;
+        EXPECT_TRUE(first.stickers == before.stickers || first.stickers == after.stickers) << first;
+        // Read twice, it stays the same.
+        expectEveryByteHeld();
+        users.addCoinsToCurrentUser(1);
+        EXPECT_EQ(progress.giveSticker(), "sticker" + std::to_string(first.stickers.size() + 1));
+        UsersManager usersLater;
+        ProgressManager progressLater;
+        usersLater.load();
+        progressLater.load();
+        EXPECT_EQ(seenIn(usersLater, progressLater), (Seen{first.coins + 1, first.stickers + 'T'}));
+        expectEveryByteHeld();
+    }
+    void expectEveryByteHeld() {
+        std::vector<std::string> held;
+        for (const auto& entry : std::filesystem::directory_iterator{sandbox.path("documents")})
+            held.push_back(*files().read({entry.path().filename(), Directory::Documents}));
+        for (const std::string_view bytes : {kOddUsers, kUsersBackup, kOddProgress, kProgressBackup})
+            EXPECT_GT(std::ranges::count(held, bytes), 0) << "no file holds " << bytes;
+    }
+};
+
+TEST_F(FirstSaveCutOff, ByAKillLeavesTheOldRecordsOrTheNewOnesThroughTwoStarts) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random{seed};
+    // Long enough for a save, so that kills fall before it, within each of its steps and after it.
+    const auto saving = [this] {
+        putOddFilesBesideGoodBackups();
+        const auto start = std::chrono::steady_clock::now();
+        startAndReward();
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    }();
+    constexpr int kKills = 100;
+    for (int kill = 0; kill < kKills; ++kill) {
+        putOddFilesBesideGoodBackups();
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::write(started[1], "", 1) == 1) startAndReward();
+            ::pause();
+            _exit(0);
+        }
+        ::close(started[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(started[0], &byte, 1), 1);
+        ::close(started[0]);
+        const auto wait = std::uniform_int_distribution<long>{0, saving.count() * 3 / 2}(random);
+        std::this_thread::sleep_for(std::chrono::microseconds{wait});
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        expectBeforeOrAfter("killed " + std::to_string(wait) + " us into the start");
+        if (HasFailure()) break;
+    }
+}
+
+TEST_F(FirstSaveCutOff, ByAFullDiskLeavesTheOldRecordsOrTheNewOnesThroughTwoStarts) {
+    // Each write larger than the room left fails, so that every step of the save in turn is the first to fail.
+    for (rlim_t room = FullDisk::kBytes; room < 400; room += 8) {
+        putOddFilesBesideGoodBackups();
+        {
+            const FullDisk full{room};
+            startAndReward();
+        }
+        expectBeforeOrAfter("with room for " + std::to_string(room) + " bytes a file");
+        if (HasFailure()) break;
+    }
 }
 
 TEST_F(Records, TheOptionsFileKeepsWhatItDoesNotKnowAndABrokenOneWithoutABackupIsMovedAside) {
@@ -848,11 +963,95 @@ TEST_F(Records, TheChildSeesWhatAFileOrItsBackupGivesAndNoStartOrSaveLosesWhatEi
     }
 }
 
+/// What the file does not give and its backup does is seen at every start, and the first save writes it into the
+/// file, even one that saves another record; a backup that holds nothing more than its file is not kept.
+TEST_F(Records, WhatOnlyTheBackupGivesIsSeenAndTheFirstSaveWritesItIntoTheFile) {
+    const std::string twoStickers =
+        R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOPLACE"}}})";
+    const std::string clockAtTwo =
+        R"({"10": {"finishedGames": 3, "dawn": {"clock": {"completed": true, "level": 2}}}})";
+    struct Case {
+        std::string what;
+        std::string name;
+        std::string file;
+        std::string backup;
+        std::function<void()> expect;
+    };
+    const auto stickers = [](const std::string& states) { return [=] { EXPECT_EQ(seen().stickers, states); }; };
+    const std::vector<Case> cases{
+        {"a sticker not won in the file, won in the backup", "usersdata.json",
+         R"({"10": {"givenStickers": 2, "stickers": {"sticker1": "PLACED", "sticker2": "TOWIN"}}})", twoStickers,
+         stickers("PT")},
+        {"a progress file without the player", "usersdata.json", R"({"11": {"givenStickers": 0}})", twoStickers,
+         stickers("PT")},
+        {"a game entry only in the backup", "usersdata.json",
+         R"({"10": {"finishedGames": 3, "dawn": {"pairs": {"completed": true, "level": 1}}}})", clockAtTwo,
+         [] {
+             EXPECT_EQ(progress().books["dawn"]["clock"], (GameEntry{true, 2}));
+             EXPECT_EQ(progress().books["dawn"]["pairs"], (GameEntry{true, 1}));
+         }},
+        {"coins only in the backup", "users.json", R"({"10": {"name": "Mia", "coins": "many", "id": 10}})",
+         R"({"10": {"name": "Mia", "coins": 1234, "id": 10}})", [] { EXPECT_EQ(seen().coins, 1234); }},
+        {"a backup one write behind that holds nothing more", "users.json",
+         R"({"10": {"name": "Mia", "coins": 1234, "id": 10, "pet": "cat"}})",
+         R"({"10": {"name": "Mia", "coins": 1234}})",
+         [] {
+             EXPECT_EQ(seen().coins, 1234);
+             EXPECT_FALSE(document("users.json.previous")) << "it held nothing that the file lacks";
+         }},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        std::filesystem::remove_all(sandbox.path("documents"));
+        sandbox.write("documents/" + sample.name, sample.file);
+        sandbox.write("documents/" + sample.name + ".backup", sample.backup);
+        boot();
+        sample.expect();
+        // A save that leaves the player's record as it was read.
+        if (sample.name == "users.json") {
+            gUsersManager->createNewUser(2, std::nullopt, 11);
+        } else {
+            gProgressManager->completeGame(11, "dawn", "clock", 1);
+        }
+        for (const std::string start : {"the start after a save", "the start after a reward"}) {
+            SCOPED_TRACE(start);
+            printed.clear();
+            boot();
+            sample.expect();
+            EXPECT_FALSE(wasPrinted(" read from ")) << "the file gives it itself";
+            gUsersManager->addCoinsToCurrentUser(0);
+            gProgressManager->completeGame(kUserId, "day", "balloons", 1);
+        }
+    }
+}
+
 /// A users.json of 2 MB whose many numbers beyond a double stand under a key of 16 KiB.
 std::string manyOddValuesUnderALongKey(const std::string& player) {
     std::string file = "{\"10\": " + player + ", \"" + std::string(16 * 1024, 'k') + "\": [1e400";
     while (file.size() < (std::size_t{2} << 20)) file += ", 1e400";
     return file + "]}";
+}
+
+/// A users.json whose many empty objects, each followed by `between`, take far more memory than their text.
+std::string manyEmptyValues(const std::string& player, int count, const std::string& between) {
+    std::string file = "{\"10\": " + player + ", \"later\": [";
+    for (int value = 0; value < count; ++value) file += (value > 0 ? between : "") + "{}";
+    return file + "]}";
+}
+
+TEST_F(Records, AFileThatASaveWritesShorterThanItWasReadIsReadAgainAtTheNextStarts) {
+    const std::string player = R"({"name": "Mia", "coins": 5000, "id": 10})";
+    // Read as it stands, but on one line it would be too short for what its values take.
+    const std::string spaced = manyEmptyValues(player, 40000, ",          ");
+    for (const std::string name : {"documents/users.json", "documents/users.json.backup"}) sandbox.write(name, spaced);
+    for (const int coins : {5000, 5025, 5050}) {
+        printed.clear();
+        boot();
+        EXPECT_EQ(seen().coins, coins);
+        EXPECT_FALSE(wasPrinted("moved aside") || wasPrinted("read from")) << printed.front();
+        EXPECT_EQ(table("users.json")["later"].size(), 40000u);
+        gUsersManager->addCoinsToCurrentUser(25);
+    }
 }
 
 TEST_F(Records, NoFileTooLargeOrOfManyOddValuesStopsAStartOrHidesTheBackup) {
@@ -867,6 +1066,7 @@ TEST_F(Records, NoFileTooLargeOrOfManyOddValuesStopsAStartOrHidesTheBackup) {
         {"many odd values under a long key", manyOddValuesUnderALongKey(player), false},
         {"a file too large to be a child's",
          R"({"10": {"coins": 7}, "pad": ")" + std::string(RecordsTable::kLargestFile, 'x') + "\"}", true},
+        {"a file whose values would take far more memory than its size", manyEmptyValues(player, 40000, ","), true},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.what);
@@ -1026,9 +1226,12 @@ TEST(TwoApps, AFolderThatCanBeReadButNotWrittenStillOpensTheAppAndSaysSoOnce) {
                                  std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
-    const AppRun app = runApp({"--data-dir", folder}, 5s, {.keepingToPermissions = true});
+    const std::string line = "lumka: nothing can be saved in the data folder " + folder + ": Permission denied\n";
+    const AppRun app = runApp(
+        {"--data-dir", folder}, 120s,
+        {.keepingToPermissions = true, .until = [&](const std::string& said) { return said.find(line) != said.npos; }});
     EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said;
-    EXPECT_EQ(app.said, "lumka: nothing can be saved in the data folder " + folder + ": Permission denied\n");
+    EXPECT_EQ(app.said, line);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder}, {}), 1) << "only users.json is there";
     // So that the sandbox can be removed.
     std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
@@ -1041,7 +1244,9 @@ TEST(TheApp, OpensAFileOfManyOddValuesUnderALongKeyBesideItsBackup) {
     sandbox.write("data/users.json.backup", "{\"10\": " + player + "}");
     // Read after users.json, a progress file without a backup is given one.
     sandbox.write("data/usersdata.json", R"({"10": {"finishedGames": 1}})");
-    const AppRun app = runApp({"--data-dir", sandbox.path("data")}, 8s);
+    const AppRun app = runApp({"--data-dir", sandbox.path("data")}, 120s, {.until = [&](const std::string&) {
+                                  return std::filesystem::exists(sandbox.path("data/usersdata.json.backup"));
+                              }});
     EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said.substr(0, 2000);
     EXPECT_TRUE(std::filesystem::exists(sandbox.path("data/usersdata.json.backup")))
         << "it is still reading users.json";

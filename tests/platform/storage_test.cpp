@@ -35,6 +35,38 @@ TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(loadTable(file)->at("coins"), 2);
 }
 
+TEST_F(Storage, ACopyKeptAsideGoesOntoTheCopyOfTheSameBytesAndNoOtherWhateverItsSize) {
+    // Longer than a piece that is compared at a time, and alike but for the last byte.
+    const std::string bytes(100 << 10, 'x');
+    const std::string alike = bytes.substr(0, bytes.size() - 1) + 'y';
+    const Path file{"record.json", Directory::Documents};
+    struct Case {
+        std::string what;
+        std::function<std::optional<Path>()> keep;
+    };
+    const std::vector<Case> cases{
+        {"copied", [&] { return files().copyAside(file, "is kept"); }},
+        {"kept as it was read", [&] { return files().keepAside(file, bytes); }},
+        {"moved", [&] { return files().moveAside(file, "is moved"); }},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        for (const auto& [name, held] : {std::pair{"record.json", bytes},
+                                         {"record.json.damaged", alike},
+                                         {"record.json.damaged2", bytes.substr(1)},
+                                         {"record.json.damaged3", bytes}})
+            ASSERT_TRUE(files().write({name, Directory::Documents}, held));
+        EXPECT_EQ(sample.keep().value_or(file).name, "record.json.damaged3");
+        const auto holds = [](const std::string& name, const std::string& held) {
+            return files().read({name, Directory::Documents}) == held;
+        };
+        EXPECT_TRUE(holds("record.json.damaged", alike));
+        EXPECT_TRUE(holds("record.json.damaged2", bytes.substr(1)));
+        EXPECT_TRUE(holds("record.json.damaged3", bytes));
+        EXPECT_FALSE(files().exists({"record.json.damaged4", Directory::Documents}));
+    }
+}
+
 TEST_F(Storage, NamesCannotLeaveTheirDirectory) {
     sandbox.write("secret", "x");
     sandbox.write("documents/a/b", "x");

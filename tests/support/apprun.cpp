@@ -35,9 +35,16 @@ AppRun runApp(const std::vector<std::string>& arguments, Millis bound, const App
     ::close(output[1]);
     AppRun run;
     const auto end = std::chrono::steady_clock::now() + bound;
-    for (pollfd waiting{output[0], POLLIN, 0};;) {
+    const auto expected = [&] { return options.until && options.until(run.said); };
+    // How often `until` is asked while the app says nothing.
+    constexpr std::chrono::milliseconds kLooks{20};
+    for (pollfd waiting{output[0], POLLIN, 0}; !expected();) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) break;
+        if (left.count() <= 0) break;
+        const int ready =
+            ::poll(&waiting, 1, static_cast<int>((options.until ? std::min(left, kLooks) : left).count()));
+        if (ready < 0) break;
+        if (ready == 0) continue;
         std::array<char, 256> chunk{};
         const ssize_t read = ::read(output[0], chunk.data(), chunk.size());
         if (read <= 0) break;
@@ -46,7 +53,7 @@ AppRun runApp(const std::vector<std::string>& arguments, Millis bound, const App
     ::close(output[0]);
     int status = 0;
     while (::waitpid(app, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= end) {
+        if (std::chrono::steady_clock::now() >= end || expected()) {
             ::kill(app, SIGKILL);
             ::waitpid(app, &status, 0);
             return run;

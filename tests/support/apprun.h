@@ -1,6 +1,7 @@
 // Starts the built app as a program of its own.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,7 +11,8 @@
 
 namespace engine {
 
-/// What the app said, and its exit status; nothing when it was still running at the bound, and was stopped.
+/// What the app said, and its exit status; nothing when it was still running at the bound, or once `until` held, and
+/// was stopped.
 struct AppRun {
     std::string said;
     std::optional<int> status;
@@ -21,6 +23,9 @@ struct AppRunOptions {
     std::vector<std::pair<std::string, std::string>> environment;
     /// Even root may write only where the permissions let it.
     bool keepingToPermissions = false;
+    /// Whether what was expected of the running app has come about, given what it has said so far: once it has, the
+    /// app is stopped, without waiting for the bound.
+    std::function<bool(const std::string& said)> until;
 };
 
 AppRun runApp(const std::vector<std::string>& arguments, Millis bound, const AppRunOptions& options = {});

@@ -1,5 +1,5 @@
-// Makes every write of more than a few bytes fail while it lives, as on a full disk. Unlike a read-only folder,
-// this holds for root too.
+// Makes every write of more than a few bytes, or of more than the room given, fail while it lives, as on a full disk.
+// Unlike a read-only folder, this holds for root too.
 #pragma once
 
 #include <sys/resource.h>
@@ -10,10 +10,10 @@ namespace engine {
 
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = kBytes) {
         getrlimit(RLIMIT_FSIZE, &usual_);
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{kBytes, usual_.rlim_max};
+        const rlimit full{room, usual_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
     }
     FullDisk(const FullDisk&) = delete;

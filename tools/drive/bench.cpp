@@ -1,6 +1,7 @@
 #include "drive/bench.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "core/navigation.h"
@@ -110,6 +111,35 @@ std::vector<RecordsShape> shapesOf(const RecordsFileToMeasure& file) {
     };
 }
 
+/// Removes the copies that reading and saving the file kept aside.
+void removeCopiesOf(const std::string& name) {
+    const std::filesystem::path folder{*files().locate({name, Directory::Documents})};
+    for (const auto& entry : std::filesystem::directory_iterator{folder.parent_path()}) {
+        if (entry.path().filename().string().starts_with(name + ".")) std::filesystem::remove(entry.path());
+    }
+}
+
+/// Keeping a file aside ought to take time and memory that grow with it, not with the copies beside it.
+void measureKeepingAside() {
+    AppSimulation app;
+    app.boot();
+    const Path users{"users.json", Directory::Documents};
+    for (const std::size_t besideMebibytes : {0, 256}) {
+        removeCopiesOf(users.name);
+        if (besideMebibytes > 0)
+            files().write({users.name + ".damaged", Directory::Documents}, std::string(besideMebibytes << 20, ' '));
+        files().write(users, R"({"10": {"coins": "odd"}})");
+        files().write(backupOf(users), R"({"10": {"coins": 5}})");
+        lumka::gUsersManager->load();
+        const std::size_t before = startPeak();
+        const Millis saving = timeOf([] { lumka::gUsersManager->addCoinsToCurrentUser(1); });
+        std::printf(
+            "the first save of an odd users.json beside a copy of %zu MiB: %.0f ms holding at most %.1f MiB more\n",
+            besideMebibytes, saving.count(), static_cast<double>(peakHeld() - before) / (1 << 20));
+    }
+    removeCopiesOf(users.name);
+}
+
 /// The time to read and to save ought to grow with the size of the file, no faster, whatever its shape, and so ought
 /// the memory that reading takes.
 void measureRecords() {
@@ -144,19 +174,30 @@ void measureRecords() {
                 const std::size_t mebibytes = size == 0 ? 2 : 8;
                 // As a save leaves it, with its backup the same, so that it alone is read.
                 const std::string bytes = shape.fill(mebibytes << 20);
+                removeCopiesOf(file.name);
                 files().write({file.name, Directory::Documents}, bytes);
                 files().write(backupOf({file.name, Directory::Documents}), bytes);
                 // The first reading alone, as the next ones replace a table that it leaves.
                 const std::size_t before = startPeak();
                 const Millis first = timeOf(file.load);
                 const double held = static_cast<double>(peakHeld() - before) / (1 << 20);
+                // A file that would take more memory than its size allows is moved aside, and its backup too.
+                const Path aside{file.name + ".damaged", Directory::Documents};
+                if (files().exists(aside)) {
+                    std::printf(" %zu MiB refused in %.0f ms holding at most %.0f MiB more;", mebibytes, first.count(),
+                                held);
+                    continue;
+                }
                 reading[size] = std::min(first, best(file.load));
                 saving[size] = best(file.save);
                 std::printf(" %zu MiB read in %.0f ms holding at most %.0f MiB more, and saved in %.0f ms;", mebibytes,
                             reading[size].count(), held, saving[size].count());
             }
-            std::printf(" 4 times the size takes %.1f times as long to read and %.1f to save\n",
-                        reading[1] / reading[0], saving[1] / saving[0]);
+            if (reading[0] > Millis{} && reading[1] > Millis{}) {
+                std::printf(" 4 times the size takes %.1f times as long to read and %.1f to save",
+                            reading[1] / reading[0], saving[1] / saving[0]);
+            }
+            std::printf("\n");
         }
     }
 }
@@ -190,6 +231,7 @@ void bench(const std::string& filter) {
     });
     std::printf("launch to the first drawn frame: %.0f ms, %.0f MiB\n", launch.count(), mebibytes("VmHWM:"));
     measureRecords();
+    measureKeepingAside();
     const std::vector<Place> places = placesMatching(filter);
     tour(places);
     std::printf("\nin ms at 1280 x 800; steps at the 99th percentile\n%-32s %8s %8s %8s\n", "", "open", "step",

@@ -205,13 +205,13 @@ void RecordsTable::save(const std::function<RecordJson()>& playerOnly) {
         }
         return true;
     });
-    std::string text = tableText(table_, false);
+    std::string text = readableText(table_);
     if (text.size() > kLargestFile) {
         // Else the next start would refuse it, and its backup with it.
         file_.keepWhatWasRead();
         table_ = playerOnly();
         notes.clear();
-        text = tableText(table_, false);
+        text = readableText(table_);
         print(name() + ": written whole it would be too large to read again, so only the player's record is written");
     }
     if (text.size() > kLargestFile) {

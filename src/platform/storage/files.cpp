@@ -63,7 +63,11 @@ std::optional<std::string> Files::readRequired(const Path& path, std::size_t lim
 
 bool Files::write(const Path& path, std::string_view bytes) const {
     const auto location = locateWritable(path);
-    if (location && disk::write(*location, bytes)) {
+    return written(path, location && disk::write(*location, bytes));
+}
+
+bool Files::written(const Path& path, bool whole) const {
+    if (whole) {
         failing_.erase(path.key());
         return true;
     }
@@ -79,30 +83,50 @@ bool Files::rename(const Path& from, const Path& to) const {
     return (source && target && std::rename(source->c_str(), target->c_str()) == 0) || printFailure(from);
 }
 
-Path Files::copyNameFor(const Path& path, const std::optional<std::string_view>& bytes) const {
+template <class Holds>
+Path Files::copyNameFor(const Path& path, const Holds& holdsThem) const {
     for (int copy = 1;; ++copy) {
         Path aside{path.name + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), path.directory};
-        if (!exists(aside) || (bytes && read(aside) == bytes)) return aside;
+        const auto location = locate(aside);
+        if (!location || !isThere(*location) || holdsThem(*location)) return aside;
     }
 }
 
 std::optional<Path> Files::moveAside(const Path& path, const std::string& why) const {
-    // Moved onto a copy of the same bytes, it leaves that copy as it was. One far larger than the player's files
-    // is not read whole to look for it.
-    constexpr std::size_t kLargestCompared = std::size_t{64} << 20;
-    const auto bytes = read(path, kLargestCompared + 1);
-    const bool comparable = bytes && bytes->size() <= kLargestCompared;
-    Path aside = copyNameFor(path, comparable ? std::optional<std::string_view>{*bytes} : std::nullopt);
+    // Moved onto a copy of the same bytes, it leaves that copy as it was.
+    const auto location = locate(path);
+    if (!location) return std::nullopt;
+    Path aside = copyNameFor(path, [&](const std::string& copy) { return disk::sameBytes(copy, *location); });
     if (!rename(path, aside)) return std::nullopt;
     print(path.name + " " + why + " and was moved aside as " + aside.name);
     return aside;
 }
 
 std::optional<Path> Files::keepAside(const Path& path, std::string_view bytes) const {
-    Path aside = copyNameFor(path, bytes);
+    Path aside = copyNameFor(path, [&](const std::string& copy) { return disk::holds(copy, bytes); });
     if (!exists(aside) && !write(aside, bytes)) return std::nullopt;
     print(path.name + " is kept as it was read in " + aside.name);
     return aside;
+}
+
+std::optional<Path> Files::copyAside(const Path& path, const std::string& why) const {
+    const auto location = locate(path);
+    if (!location) return std::nullopt;
+    Path aside = copyNameFor(path, [&](const std::string& copy) { return disk::sameBytes(copy, *location); });
+    if (!exists(aside) && !copy(path, aside)) return std::nullopt;
+    print(path.name + " " + why + " and is kept as " + aside.name);
+    return aside;
+}
+
+bool Files::copy(const Path& from, const Path& to) const {
+    const auto source = locate(from);
+    const auto target = locateWritable(to);
+    return written(to, source && target && disk::copy(*source, *target));
+}
+
+bool Files::holds(const Path& path, std::string_view bytes) const {
+    const auto location = locate(path);
+    return location && disk::holds(*location, bytes);
 }
 
 void Files::removeUnfinishedWrites(const Path& path) const {

@@ -40,15 +40,24 @@ public:
     /// As `moveAside`, for bytes that were read from the file and are about to be replaced: they are written to
     /// the first free copy's name, unless a copy holds them already, and the file stays.
     std::optional<Path> keepAside(const Path& path, std::string_view bytes) const;
+    /// As `keepAside`, for the bytes that the file holds now, copied a piece at a time.
+    std::optional<Path> copyAside(const Path& path, const std::string& why) const;
+    /// Copies the file's bytes over `to`, all or nothing, a piece at a time.
+    bool copy(const Path& from, const Path& to) const;
+    /// Whether the file holds exactly these bytes; a file of another size is not read.
+    bool holds(const Path& path, std::string_view bytes) const;
 
     /// Removes what writes of the file, or of its backup and copies, left when they were cut short.
     void removeUnfinishedWrites(const Path& path) const;
 
 private:
     std::optional<std::string> locateWritable(const Path& path) const;
-    /// The copy of the file that holds `bytes`, else the first of NAME.damaged, NAME.damaged2, ... that is not
-    /// taken.
-    Path copyNameFor(const Path& path, const std::optional<std::string_view>& bytes) const;
+    /// Whether a write of the file was `whole`, printing a failure once, until a write to that file succeeds again.
+    bool written(const Path& path, bool whole) const;
+    /// The copy of the file for which `holdsThem` gives true, else the first of NAME.damaged, NAME.damaged2, ...
+    /// that is not taken. `holdsThem` is given the copy's place on disk.
+    template <class Holds>
+    Path copyNameFor(const Path& path, const Holds& holdsThem) const;
 
     Directories directories_;
     /// The keys of the files whose last write failed.

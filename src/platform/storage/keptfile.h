@@ -74,8 +74,9 @@ public:
     /// file read in part.
     void keepWhatWasRead();
 
-    /// Writes the file, then its backup. Gives false, leaving the file as it was, when the file, or what must be
-    /// kept aside first, cannot be written; the next write tries all of it again.
+    /// Copies aside what must be kept, then writes the file, then its backup. Gives false, leaving the file and its
+    /// backup as they were, when the file, or what must be kept aside first, cannot be written; the next write, or
+    /// the next start, tries all of it again.
     bool write(std::string_view bytes);
 
     const Path& path() const { return path_; }
@@ -88,9 +89,10 @@ private:
 
     /// Which of the file and its backup is read: `kFile`, `kBackup` or nothing.
     std::optional<int> choose(const Rater& rateFile, const Rater& rateBackup);
-    /// Moves aside the backup, which cannot be used or differs from what was read, and holds what must not be lost.
-    /// False when it stays.
-    bool keepBackupAside();
+    /// What `rate` makes of bytes that could be read; nothing when they cannot be held as read.
+    static Worth rated(const Rater& rate, const std::optional<std::string>& bytes);
+    /// Copies aside the backup, which differs from what was read and holds what must not be lost.
+    std::optional<Path> keepBackupAside() const;
     /// The file's bytes, or its backup's; nothing when it is missing, cannot be read or is larger than `largest_`.
     std::optional<std::string> bytesOf(const Path& path) const;
 
@@ -99,8 +101,7 @@ private:
     /// What the file holds: what was read, from the file or from its backup, or else what was last written;
     /// nothing when neither was.
     std::optional<std::string> bytes_;
-    /// Beside a file that was read, the backup's bytes where they differ, and whether they can be used.
-    std::optional<std::string> differingBackup_;
+    /// Beside a file that was read, whether its backup differs and can be used.
     bool backupUsable_ = false;
     /// What a write must keep aside before it replaces the file and the backup, or move out of the way.
     bool keepFile_ = false;

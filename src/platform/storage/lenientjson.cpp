@@ -71,9 +71,78 @@ std::string writtenForm(double value) {
     return {spelled.data(), nlohmann::detail::to_chars(spelled.data(), spelled.data() + spelled.size(), value)};
 }
 
+/// Empties the value from its last and deepest members up. Unlike its destructor, which moves an array's or an
+/// object's members to a list of their own, it takes no memory, so it can undo a reading that the memory cannot hold.
+/// The value may nest no more than `kDeepestNesting` deep.
+void dismantle(KeyedJson& value) {
+    std::array<KeyedJson*, kDeepestNesting + 1> around{&value};
+    std::size_t depth = 0;
+    while (true) {
+        KeyedJson& inner = *around[depth];
+        if (inner.empty() || !inner.is_structured()) {
+            if (depth == 0) break;
+            --depth;
+            continue;
+        }
+        KeyedJson& last = inner.is_array() ? inner.get_ref<KeyedJson::array_t&>().back()
+                                           : std::prev(inner.get_ref<KeyedJson::object_t&>().end())->second;
+        if (last.is_structured() && !last.empty()) {
+            around[++depth] = &last;
+        } else if (inner.is_array()) {
+            inner.get_ref<KeyedJson::array_t&>().pop_back();
+        } else {
+            auto& members = inner.get_ref<KeyedJson::object_t&>();
+            members.erase(std::prev(members.end()));
+        }
+    }
+    value = nullptr;
+}
+
+/// Empties every earlier copy of a value in the same way.
+void dismantle(EarlierCopies& earlier) {
+    for (EarlierCopies::Copy& copy : earlier.copies) dismantle(copy.value);
+    for (auto& [key, inner] : earlier.members) dismantle(inner);
+}
+
+/// What the allocator takes beside each block, and what a text holds of its bytes in place, without a block.
+constexpr std::size_t kBesideABlock = 16;
+constexpr std::size_t kTextInPlace = 15;
+
+std::size_t heldByText(std::size_t size) { return size > kTextInPlace ? size + 1 + kBesideABlock : 0; }
+
+/// What a value holds in memory as the reader counts it, but for its members: a string's text, an array or an
+/// object itself, as the library holds them.
+std::size_t heldAlone(const KeyedJson& value) {
+    if (value.is_string())
+        return sizeof(std::string) + kBesideABlock + heldByText(value.get_ref<const std::string&>().size());
+    if (value.is_array()) return sizeof(KeyedJson::array_t) + kBesideABlock;
+    if (value.is_object()) return sizeof(KeyedJson::object_t) + kBesideABlock;
+    return 0;
+}
+
+/// What a member of an object under `key`, or of an array, holds as its place there; an array may hold as much
+/// again as it grows.
+std::size_t heldAsMember(const std::string* key) {
+    constexpr std::size_t kTreeNode = 32;
+    if (!key) return 2 * sizeof(KeyedJson);
+    return kTreeNode + sizeof(std::string) + sizeof(KeyedJson) + kBesideABlock + heldByText(key->size());
+}
+
+std::size_t heldByReading(const KeyedJson& value) {
+    std::size_t held = heldAlone(value);
+    if (value.is_array()) {
+        for (const KeyedJson& item : value) held += heldAsMember(nullptr) + heldByReading(item);
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) held += heldAsMember(&key) + heldByReading(member);
+    }
+    return held;
+}
+
+std::size_t mostHeldBy(std::size_t bytes) { return kHeldByAnyText + kMostHeldPerByte * bytes; }
+
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    explicit Reader(std::string_view text) : text_(text), mostHeld_(mostHeldBy(text.size())) {}
 
     std::optional<LenientReading> read() {
         constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -82,7 +151,15 @@ public:
         oddities_ = &reading.oddities;
         earlier_ = &reading.earlier;
         skipSpace();
-        if (value(reading.value, 0) != Outcome::Read) return std::nullopt;
+        Outcome read = Outcome::Broken;
+        try {
+            read = value(reading.value, 0);
+        } catch (const std::bad_alloc&) {
+            // What was read so far goes without taking more, and the text counts as not read.
+            dismantle(reading.value);
+            dismantle(reading.earlier);
+        }
+        if (read != Outcome::Read) return std::nullopt;
         skipSpace();
         if (more()) {
             constexpr std::string_view kZeroOrSpace{" \t\n\r\0", 5};
@@ -130,6 +207,12 @@ private:
         oddities_->push_back(where_.empty() ? what : where + ": " + what);
     }
 
+    /// Counts what a value holds, as if the memory had run out when it is more than the text may hold.
+    void hold(std::size_t bytes) {
+        held_ += bytes;
+        if (held_ > mostHeld_) throw std::bad_alloc{};
+    }
+
     /// Once the value of the innermost step has been read.
     void leave() {
         where_.pop_back();
@@ -151,6 +234,7 @@ private:
                 std::string text;
                 if (!string(text)) return Outcome::Broken;
                 into = std::move(text);
+                hold(heldAlone(into));
                 return Outcome::Read;
             }
             case 't': return literal("true", into, true);
@@ -170,10 +254,20 @@ private:
     Outcome object(KeyedJson& into, int depth) {
         ++at_;
         into = KeyedJson::object();
-        auto& members = into.get_ref<KeyedJson::object_t&>();
+        hold(heldAlone(into));
         RepairedMembers repairedMembers;
         skipSpace();
         if (take('}')) return Outcome::Read;
+        try {
+            return members(into, repairedMembers, depth);
+        } catch (const std::bad_alloc&) {
+            for (auto& [spelled, member] : repairedMembers) dismantle(member.second);
+            throw;
+        }
+    }
+
+    Outcome members(KeyedJson& into, RepairedMembers& repairedMembers, int depth) {
+        auto& members = into.get_ref<KeyedJson::object_t&>();
         do {
             skipSpace();
             const std::size_t keyStart = at_;
@@ -186,12 +280,14 @@ private:
             skipSpace();
             if (repaired) {
                 const auto [found, isNew] = repairedMembers.try_emplace(std::string{spelled}, std::move(key), nullptr);
+                if (isNew) hold(heldAsMember(&found->second.first));
                 where_.push_back({&found->second.first, 0, false});
                 const Outcome read = member(found->second.second, !isNew, depth);
                 if (read == Outcome::Broken) return read;
                 if (read == Outcome::LeftOut) repairedMembers.erase(found);
             } else {
                 const auto [found, isNew] = members.try_emplace(std::move(key));
+                if (isNew) hold(heldAsMember(&found->first));
                 where_.push_back({&found->first, 0});
                 const Outcome read = member(found->second, !isNew, depth);
                 if (read == Outcome::Broken) return read;
@@ -246,6 +342,7 @@ private:
     Outcome array(KeyedJson& into, int depth) {
         ++at_;
         into = KeyedJson::array();
+        hold(heldAlone(into));
         auto& items = into.get_ref<KeyedJson::array_t&>();
         skipSpace();
         if (take(']')) return Outcome::Read;
@@ -253,6 +350,7 @@ private:
         do {
             skipSpace();
             where_.push_back({nullptr, index++});
+            hold(heldAsMember(nullptr));
             const Outcome read = value(items.emplace_back(), depth);
             if (read == Outcome::Broken) return read;
             if (read == Outcome::LeftOut) items.pop_back();
@@ -424,6 +522,9 @@ private:
     /// Of the values around the one being read.
     std::vector<Step> where_;
     std::vector<std::string>* oddities_ = nullptr;
+    /// What the values read so far hold, and the most that they may.
+    std::size_t held_ = 0;
+    std::size_t mostHeld_;
     EarlierCopies* earlier_ = nullptr;
     /// Of each step of `where_` from the first, as far as it has been needed, where its earlier copies are kept.
     std::vector<EarlierCopies*> earlierAt_;
@@ -435,5 +536,12 @@ private:
 }  // namespace
 
 std::optional<LenientReading> readLeniently(std::string_view text) { return Reader{text}.read(); }
+
+std::string readableText(const KeyedJson& value) {
+    std::string text = tableText(value, false);
+    const std::size_t held = heldByReading(value);
+    if (held > mostHeldBy(text.size())) text.resize((held - kHeldByAnyText) / kMostHeldPerByte + 1, ' ');
+    return text;
+}
 
 }  // namespace engine

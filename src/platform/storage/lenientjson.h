@@ -40,7 +40,14 @@ struct LenientReading {
     std::vector<std::string> oddities;
 };
 
-/// Nothing only when the text is not JSON at all: cut short, or with a stray character between its values.
+/// What reading may hold in memory for each byte of a text, beyond what any text may hold, as the reader counts what
+/// its values take: a text whose values would hold more counts as one that the memory cannot hold, so that no text
+/// of a shape that costs far more than its size can take the memory of a start.
+inline constexpr std::size_t kMostHeldPerByte = 10;
+inline constexpr std::size_t kHeldByAnyText = std::size_t{1} << 20;
+
+/// Nothing only when the text is not JSON at all, cut short, or with a stray character between its values, or when
+/// its values would hold more memory than its size allows.
 /// Otherwise, each of these is read as near as it can be, and told of among the oddities:
 /// - a number whose digits are neither those of the shortest spelling that reads back to its double nor those that a
 ///   table is written with is read as the nearest double; one beyond the largest that a double holds, as the
@@ -53,5 +60,9 @@ struct LenientReading {
 /// - zero bytes after the value, as a disk may leave after a power cut, are left out.
 /// "\u0000" is the character U+0000, and no oddity.
 std::optional<LenientReading> readLeniently(std::string_view text);
+
+/// The value's text on one line, which `readLeniently` reads again within the memory that its size allows: where its
+/// values would take more, spaces after it make it long enough.
+std::string readableText(const KeyedJson& value);
 
 }  // namespace engine
