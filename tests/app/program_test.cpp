@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
 #include "drive/sandbox.h"
 #include "support/apprun.h"
 
@@ -25,9 +29,18 @@ TEST(TheProgram, ListsItsOptionsOnHelpAndPointsThereOnAnUnknownOne) {
 /// The sound library is made to find no device, whether or not the machine has one.
 TEST(TheProgram, WithoutASoundDeviceSaysSoInOneLineOfItsOwnAndGoesOn) {
     const drive::Sandbox sandbox;
-    const AppRun app = runApp({"--data-dir", sandbox.path("data")}, 5s,
-                              {.environment = {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "nothing"}}});
-    EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0);
+    const std::string record = sandbox.path("data/users.json");
+    // The child's record is written once the app is made, after the sound is opened; a second more shows it running.
+    std::optional<std::chrono::steady_clock::time_point> recordMade;
+    const auto goneOn = [&](const std::string&) {
+        if (!recordMade && std::filesystem::exists(record)) recordMade = std::chrono::steady_clock::now();
+        return recordMade && std::chrono::steady_clock::now() - *recordMade >= 1s;
+    };
+    const AppRun app =
+        runApp({"--data-dir", sandbox.path("data")}, 120s,
+               {.environment = {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "nothing"}}, .stopWhen = goneOn});
+    EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said;
+    EXPECT_TRUE(std::filesystem::exists(record)) << "it did not go on to make the child's record";
     EXPECT_EQ(app.said, "lumka: no sound device could be opened, so it plays without sound\n");
 }
 

@@ -1227,9 +1227,9 @@ TEST(TwoApps, AFolderThatCanBeReadButNotWrittenStillOpensTheAppAndSaysSoOnce) {
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     const std::string line = "lumka: nothing can be saved in the data folder " + folder + ": Permission denied\n";
-    const AppRun app = runApp(
-        {"--data-dir", folder}, 120s,
-        {.keepingToPermissions = true, .until = [&](const std::string& said) { return said.find(line) != said.npos; }});
+    const AppRun app = runApp({"--data-dir", folder}, 120s,
+                              {.keepingToPermissions = true,
+                               .stopWhen = [&](const std::string& said) { return said.find(line) != said.npos; }});
     EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said;
     EXPECT_EQ(app.said, line);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder}, {}), 1) << "only users.json is there";
@@ -1244,7 +1244,7 @@ TEST(TheApp, OpensAFileOfManyOddValuesUnderALongKeyBesideItsBackup) {
     sandbox.write("data/users.json.backup", "{\"10\": " + player + "}");
     // Read after users.json, a progress file without a backup is given one.
     sandbox.write("data/usersdata.json", R"({"10": {"finishedGames": 1}})");
-    const AppRun app = runApp({"--data-dir", sandbox.path("data")}, 120s, {.until = [&](const std::string&) {
+    const AppRun app = runApp({"--data-dir", sandbox.path("data")}, 120s, {.stopWhen = [&](const std::string&) {
                                   return std::filesystem::exists(sandbox.path("data/usersdata.json.backup"));
                               }});
     EXPECT_FALSE(app.status) << "it ended with " << app.status.value_or(0) << ": " << app.said.substr(0, 2000);

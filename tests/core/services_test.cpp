@@ -244,6 +244,14 @@ TEST_F(Services, TheSoundManagerPausesEverythingAndLetsGoOfAllButWhatItMustKeep)
         {"resuming the music", [] { gSoundManager->resumeMusic(); }, "pPpp", everything},
         {"resuming the effects", [] { audio().resume(SoundManager::kFXChannel); }, "pPpP", everything},
         {"pausing the effects", [] { gSoundManager->pauseFX(); }, "pPpp", everything},
+        {"resuming the rest",
+         [] {
+             gSoundManager->resumeAmbience();
+             gSoundManager->resumeVoiceOff();
+             audio().resume(SoundManager::kFXChannel);
+         },
+         "PPPP", everything},
+        {"pausing the effects as all four play", [] { gSoundManager->pauseFX(); }, "PPPp", everything},
         {"letting go", [] { gSoundManager->dispose(); }, "----", {"kept"}},
         {"letting go of all", [] { gSoundManager->destroy(); }, "----", {}}};
     for (const auto& [what, take, expected, loaded] : steps) {

@@ -170,6 +170,29 @@ TEST_F(Rendering, TextWrapsAlignsAndSurvivesBadBytes) {
     EXPECT_GT(std::ranges::count(screen.pixels, Pixel{255, 255, 255, 255}), 1000);
 }
 
+TEST_F(Rendering, ALineAsWideAsItsBlockStaysWholeAndAHairWiderWraps) {
+    const TextStyle plain{.fontSize = 40};
+    const auto measured = stage().add<Text>("MM MM", plain);
+    const float exact = measured->size().width, lineHeight = measured->size().height;
+    struct Case {
+        std::string text;
+        float blockWidth;
+        int lines;
+    };
+    for (const auto& [text, blockWidth, lines] : {Case{"MM MM", exact, 1},
+                                                  {"MM MM", exact - 1, 2},
+                                                  {"MM MM MM", exact, 2},
+                                                  {"MM MM MM", exact + 1, 2},
+                                                  {"MM MM\nMM MM", exact, 2}}) {
+        TextStyle style = plain;
+        style.width = blockWidth;
+        const auto block = stage().add<Text>(text, style);
+        EXPECT_FLOAT_EQ(block->size().height / lineHeight, static_cast<float>(lines))
+            << "\"" << text << "\" in a block " << blockWidth - exact << " wider than \"MM MM\"";
+        block->removeSelf();
+    }
+}
+
 TEST_F(Rendering, EachLineOfATextShowsInItsOwnBandDownFromTheTopOfItsBlock) {
     // Of three widths, so that a line out of its place shows.
     const std::vector<std::string> lines{"MMMMM", "M", "MMM"};

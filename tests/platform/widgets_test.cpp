@@ -93,8 +93,35 @@ TEST(CommandLineOptions, AreReadOrRefused) {
                                                 {"--size", "600x800"},
                                                 {"--what"},
                                                 {"--remote", "tcp"},
-                                                {"--simulator", "--remote", "udp:70000"}}) {
-        EXPECT_THROW(CommandLine::parse(bad), CommandLine::Error);
+                                                {"--simulator", "--remote", "udp:70000"},
+                                                {"--simulator", "--remote", "tcp:65536"},
+                                                {"--simulator", "--remote", "tcp:0"},
+                                                {"--simulator", "--remote", "tcp:"},
+                                                {"--data-dir", ""},
+                                                {"--edition", ""},
+                                                {"--game", ""}}) {
+        EXPECT_THROW(CommandLine::parse(bad), CommandLine::Error) << bad.back();
+    }
+}
+
+TEST(CommandLineOptions, TakeEveryPortAndLetHelpAnswerWhateverStandsBesideIt) {
+    struct Case {
+        std::vector<const char*> arguments;
+        Socket::Protocol protocol;
+        std::optional<int> port;
+    };
+    for (const auto& [arguments, protocol, port] :
+         {Case{{"--simulator", "--remote", "tcp:65535"}, Socket::Protocol::Tcp, 65535},
+          Case{{"--simulator", "--remote", "udp:1"}, Socket::Protocol::Udp, 1},
+          Case{{"--remote", "tcp", "--simulator"}, Socket::Protocol::Tcp, std::nullopt}}) {
+        const CommandLine options = CommandLine::parse(arguments);
+        ASSERT_TRUE(options.remote) << arguments.back();
+        EXPECT_EQ(options.remote->protocol, protocol) << arguments.back();
+        EXPECT_EQ(options.remote->port, port) << arguments.back();
+    }
+    for (const std::vector<const char*>& asking :
+         {std::vector{"--help", "--remote", "tcp"}, {"--remote", "udp:1974", "--help"}, {"--fullscreen", "--help"}}) {
+        EXPECT_TRUE(CommandLine::parse(asking).help) << asking.front() << " " << asking.back();
     }
 }
 

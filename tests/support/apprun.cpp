@@ -6,11 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <thread>
 
 namespace engine {
+namespace {
+
+constexpr std::chrono::milliseconds kCheckEvery{10};
+
+}  // namespace
 
 AppRun runApp(const std::vector<std::string>& arguments, Millis bound, const AppRunOptions& options) {
     std::array<int, 2> output{};
@@ -35,14 +41,17 @@ AppRun runApp(const std::vector<std::string>& arguments, Millis bound, const App
     ::close(output[1]);
     AppRun run;
     const auto end = std::chrono::steady_clock::now() + bound;
-    const auto expected = [&] { return options.until && options.until(run.said); };
-    // How often `until` is asked while the app says nothing.
-    constexpr std::chrono::milliseconds kLooks{20};
-    for (pollfd waiting{output[0], POLLIN, 0}; !expected();) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        const int ready =
-            ::poll(&waiting, 1, static_cast<int>((options.until ? std::min(left, kLooks) : left).count()));
+    const auto timeLeft = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+    };
+    bool stopped = false;
+    // What it says before the kill takes is read too, up to the end of its output.
+    for (pollfd waiting{output[0], POLLIN, 0}; timeLeft() > 0;) {
+        if (!stopped && options.stopWhen && options.stopWhen(run.said)) {
+            ::kill(app, SIGKILL);
+            stopped = true;
+        }
+        const int ready = ::poll(&waiting, 1, static_cast<int>(std::min(timeLeft(), kCheckEvery.count())));
         if (ready < 0) break;
         if (ready == 0) continue;
         std::array<char, 256> chunk{};
@@ -53,13 +62,14 @@ AppRun runApp(const std::vector<std::string>& arguments, Millis bound, const App
     ::close(output[0]);
     int status = 0;
     while (::waitpid(app, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= end || expected()) {
+        if (stopped || timeLeft() <= 0) {
             ::kill(app, SIGKILL);
             ::waitpid(app, &status, 0);
             return run;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        std::this_thread::sleep_for(kCheckEvery);
     }
+    if (stopped) return run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

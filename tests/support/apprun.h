@@ -11,8 +11,7 @@
 
 namespace engine {
 
-/// What the app said, and its exit status; nothing when it was still running at the bound, or once `until` held, and
-/// was stopped.
+/// What the app said, and its exit status; nothing when it was still running at the bound, or when it was stopped.
 struct AppRun {
     std::string said;
     std::optional<int> status;
@@ -23,9 +22,9 @@ struct AppRunOptions {
     std::vector<std::pair<std::string, std::string>> environment;
     /// Even root may write only where the permissions let it.
     bool keepingToPermissions = false;
-    /// Whether what was expected of the running app has come about, given what it has said so far: once it has, the
-    /// app is stopped, without waiting for the bound.
-    std::function<bool(const std::string& said)> until;
+    /// Asked as the app speaks and every few milliseconds: once it holds, the app is stopped as if still running at
+    /// the bound, which then only limits how long it may take to come about.
+    std::function<bool(const std::string& said)> stopWhen;
 };
 
 AppRun runApp(const std::vector<std::string>& arguments, Millis bound, const AppRunOptions& options = {});

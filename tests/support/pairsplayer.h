@@ -20,17 +20,22 @@ protected:
         require([round] { return game()->pIteration == round && !game()->pIsAnimating; }, "the cards");
     }
 
+    /// Finds the pairs that are left in this round, snapping half way when given a name.
+    void winRound(const std::string& snapName = "") {
+        const auto isFound = [](const Ref<PairCard>& card) { return card->pIsOK; };
+        drive::PairsPlayer player;
+        for (std::size_t turned = 1; !std::ranges::all_of(game()->pCards, isFound); ++turned) {
+            ASSERT_TRUE(player.move(*this, true));
+            wait(200ms);
+            if (!snapName.empty() && turned == game()->pCards.size() / 2) snap(snapName);
+        }
+    }
+
     /// Finds the pairs that are left, in this round and in all that follow. The last one is snapped half way.
     void winEveryRound(const std::string& snapName) {
         for (int round = game()->pIteration; round <= game()->pIterations; ++round) {
             awaitRound(round);
-            const auto isFound = [](const Ref<PairCard>& card) { return card->pIsOK; };
-            drive::PairsPlayer player;
-            for (std::size_t turned = 1; !std::ranges::all_of(game()->pCards, isFound); ++turned) {
-                ASSERT_TRUE(player.move(*this, true));
-                wait(200ms);
-                if (round == game()->pIterations && turned == game()->pCards.size() / 2) snap(snapName);
-            }
+            winRound(round == game()->pIterations ? snapName : "");
         }
     }
 };

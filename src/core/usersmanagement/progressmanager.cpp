@@ -86,7 +86,8 @@ void readStickers(const RecordJson& progress, std::map<std::string, StickerState
         const RecordPath at = album / id;
         const auto given = stickers ? stickers->find(id) : RecordJson::const_iterator{};
         const bool inFile = stickers && given != stickers->end();
-        std::optional<StickerState> state = inFile ? stateOf(*given, at) : std::nullopt;
+        std::optional<StickerState> state;
+        if (inFile) state = stateOf(*given, at);
         if (!state) state = at.fromEarlier(stateOf);
         if (!state || state == StickerState::ToWin) {
             if (const auto won = at.fromBackup(wonStateOf)) state = won;

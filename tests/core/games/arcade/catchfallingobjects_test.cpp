@@ -2,6 +2,7 @@
 
 #include "core/display/designspace.h"
 #include "drive/players/catchfallingobjects.h"
+#include "platform/input/input.h"
 #include "platform/motion/clock.h"
 #include "platform/text/text.h"
 #include "support/apptest.h"
@@ -147,7 +148,7 @@ TEST_F(CatchFallingObjectsTest, TheTiltHintStaysUntilTheBucketIsWellAwayFromItsS
         float from;
         bool hintStays;
     };
-    const std::vector<Stop> stops{{-150, true}, {150, true}, {0, true}, {250, false}};
+    const std::vector<Stop> stops{{-150, true}, {150, true}, {0, true}, {190, true}, {210, false}, {250, false}};
     for (const auto& [side, name] : {std::pair{-1.f, "left"}, {1.f, "right"}}) {
         openGame("sunset/catchfallingobjects");
         pressPlay();
@@ -169,6 +170,27 @@ TEST_F(CatchFallingObjectsTest, TheTiltHintStaysUntilTheBucketIsWellAwayFromItsS
         }
         leaveToBoard();
     }
+}
+
+TEST_F(CatchFallingObjectsTest, TheTiltHintGoesByWhereTheBucketStoodBeforeEachTilt) {
+    openGame("sunset/catchfallingobjects");
+    pressPlay();
+    const auto game = catchGame();
+    const float start = game->pBucket->x;
+    lean({0.1f, 0});
+    require([&] { return game->pBucket->x - start >= 195; }, "the bucket's travel");
+    lean({0, 0});
+    wait(500ms);
+    ASSERT_TRUE(game->pInstructions) << "the tilt hint is gone with the bucket "
+                                     << std::lround(game->pBucket->x - start) << " units right of its start";
+    // One reading carries the bucket past the mark; the hint sees that only at the next one.
+    const auto readOnce = [](float yGravity) { input().accelerometer.tilted.emit(Tilt{.yGravity = yGravity}); };
+    readOnce(-1);
+    EXPECT_GT(game->pBucket->x - start, 200) << "one strong tilt carries the bucket past the mark";
+    EXPECT_TRUE(game->pInstructions) << "the tilt hint goes with the tilt that carries the bucket past the mark";
+    readOnce(0);
+    EXPECT_FALSE(game->pInstructions) << "the tilt hint stays after the bucket stood past the mark";
+    leaveToBoard();
 }
 
 }  // namespace

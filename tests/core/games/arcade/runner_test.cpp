@@ -1,5 +1,7 @@
 #include "core/booksystem/sceneitems/games/arcade/runner.h"
 
+#include <map>
+
 #include "core/display/designspace.h"
 #include "core/display/spineobject.h"
 #include "drive/players/runner.h"
@@ -106,6 +108,46 @@ TEST_F(RunnerTest, EachLevelShowsAsManyStarsAsItsNumberUnderItsWordsUntilTheGame
     ASSERT_TRUE(game->pLevelStars->alpha > 0);
     EXPECT_EQ(game->pMessage->text(), "Game Over");
     EXPECT_FALSE(game->pLevelStars->isVisible);
+}
+
+TEST_F(RunnerTest, EachCoinCountsOnceAndGoesAtTheNextFrameAndTheLastLevelRidesOn) {
+    const auto levels = game->pItemXML.child("levels").children("level");
+    const auto lastLevel = static_cast<int>(levels.size());
+    const float lastSpeed = levels.back().number("speed", 0);
+    // Each level's speed, as ridden.
+    std::map<int, float> speeds;
+    std::vector<Ref<Node>> collectedLastFrame;
+    int coinsCollected = game->pCoins;
+    bool pressed = false;
+    // One frame a turn, so that each frame's coins are seen.
+    for (int frame = 0; game->pCoins < levels.back().integer("completedscore", 0) + 10; ++frame) {
+        ASSERT_LT(frame, 12000) << "at level " << game->pLevel << " with " << game->pCoins << " coins";
+        if (pressed) {
+            release(contentCentre());
+            pressed = false;
+        } else if (!game->pJumping && drive::RunnerPlayer::framesToObstacle() <= 21) {
+            press(contentCentre());
+            pressed = true;
+        } else {
+            step();
+        }
+        for (const Ref<Node>& coin : collectedLastFrame) {
+            EXPECT_FALSE(coin) << "a coin collected at frame " << frame - 1 << " is still on the way";
+        }
+        collectedLastFrame.clear();
+        for (const RunnerLandscape::Thing& coin : game->pLandscape->pGameCoins) {
+            if (coin.pTouched) collectedLastFrame.push_back(coin.node);
+        }
+        coinsCollected += static_cast<int>(collectedLastFrame.size());
+        if (game->pActive) speeds.emplace(game->pLevel, game->pSpeed);
+    }
+    EXPECT_EQ(game->pCoins, coinsCollected) << "coins counted against coins collected";
+    EXPECT_EQ(game->pScore->text(), std::to_string(coinsCollected));
+    EXPECT_EQ(game->pLevel, lastLevel + 1) << "past the last level's score, no more levels come";
+    EXPECT_EQ(game->pMessage->text(), "Level " + std::to_string(lastLevel + 1));
+    EXPECT_EQ(speeds[lastLevel + 1], lastSpeed) << "beyond the last level, she rides at its speed";
+    EXPECT_EQ(speeds[1], levels.front().number("speed", 0));
+    EXPECT_EQ(game->pLives->count(), 3);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/booksystem/sceneitems/games/language/traceshapes.h"
 
+#include <map>
+
 #include "core/display/designspace.h"
 #include "core/libs/xmlparser.h"
 #include "drive/players/traceshapes.h"
@@ -101,6 +103,164 @@ TEST_P(ShippedTracingTest, EveryShapeCanBeTracedAtAChildsPace) {
         EXPECT_EQ(count(Type::Wrong), 0);
         EXPECT_EQ(count(Type::Completed), 1);
     }
+}
+
+/// What a shape said, in order: s for a path started, a for the next point, p for a path completed, c for the
+/// shape completed, and w with its cause for a wrong trace.
+std::string toLetters(const std::vector<TraceEvent>& events) {
+    std::string said;
+    for (const TraceEvent& event : events) {
+        said += "sapcwe"[static_cast<int>(event.type)];
+        if (event.type == Type::Wrong) said += std::to_string(static_cast<int>(event.cause));
+        said += ' ';
+    }
+    return said;
+}
+
+/// The file of the letter L, with other paths.
+std::string letterLWith(const std::vector<std::vector<Vec2>>& paths) {
+    std::string json = R"({"id": "l", "mask": "maskl.png", "paths": [)";
+    for (std::size_t path = 0; path < paths.size(); ++path) {
+        json += path > 0 ? ", [" : "[";
+        for (std::size_t point = 0; point < paths[path].size(); ++point) {
+            json += (point > 0 ? ", {\"x\": " : "{\"x\": ") + std::to_string(paths[path][point].x) +
+                    ", \"y\": " + std::to_string(paths[path][point].y) + "}";
+        }
+        json += "]";
+    }
+    return json + "]}";
+}
+
+TEST_F(TracingTest, EachStrokeSaysWhatHappenedAsTheChildTracesOrStrays) {
+    open("day/traceletters");
+    // The letter L: its upright from (-120, -225) to (-120, 225) and its foot to the right; its box is 760 x 660.
+    const std::string shapeFile = game->pResourcePath + game->pItemXML.text("shapespath") + "l.json";
+    using Paths = std::vector<std::vector<Vec2>>;
+    const Paths upright{{{-120, -200}, {-120, 200}}};
+    const Paths fromTheMiddle{{{-120, 0}, {-120, 200}}};
+    // Moves of one frame each, from `from` by `step`.
+    const auto moves = [this](Vec2 from, Vec2 step, int count) {
+        for (int i = 1; i <= count; ++i) moveTo(at(from + step * static_cast<float>(i)));
+    };
+    struct Case {
+        std::string what;
+        Paths paths;
+        std::function<void()> touch;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {"a shape of one point, touched",
+         {{{-120, 0}}},
+         [&] {
+             press(at({-120, 0}));
+         },
+         "s c "},
+        {"a path of one point, touched, and the first point of the next",
+         {{{-120, -200}}, {{-120, 0}, {-120, 200}}},
+         [&] {
+             tap(at({-120, -200}));
+             press(at({-120, 0}));
+         },
+         "s p s a "},
+        {"the first point of a longer path, touched", upright,
+         [&] {
+             press(at({-120, -200}));
+         },
+         "s a "},
+        {"31 moves backwards after a point", fromTheMiddle,
+         [&] {
+             press(at({-120, 0}));
+             moves({-120, 0}, {0, -3}, 31);
+         },
+         "s a "},
+        {"32 moves backwards after a point", fromTheMiddle,
+         [&] {
+             press(at({-120, 0}));
+             moves({-120, 0}, {0, -3}, 32);
+         },
+         "s a w3 "},
+        {"a stroke square across its path", upright,
+         [&] {
+             press(at({-120, -200}));
+             moves({-120, -200}, {0.5f, 0}, 40);
+         },
+         "s a "},
+        {"a stroke a little more than square across its path", upright,
+         [&] {
+             press(at({-120, -200}));
+             moves({-120, -200}, {0.5f, -0.05f}, 40);
+         },
+         "s a w3 "},
+        {"a touch let go beside the letter", upright,
+         [&] {
+             press(at({-120, -200}));
+             release(at({200, -200}));
+         },
+         "s a w1 "},
+        {"a finger that slides off the letter and is let go there", upright,
+         [&] {
+             press(at({-120, -200}));
+             moveTo(at({200, -200}));
+             moveTo(at({210, -200}));
+             release(at({210, -200}));
+         },
+         "s a w2 "},
+        {"a finger that jumps beyond the letter's box and is let go there", upright,
+         [&] {
+             press(at({-120, -200}));
+             moveTo(at({600, -200}));
+             release(at({600, -200}));
+         },
+         "s a "},
+        {"a stray after the first point, and the second after the restart", upright,
+         [&] {
+             press(at({-120, -200}));
+             slide(at({-120, -200}), at({-120, -100}));
+             moveTo(at({200, -100}));
+             wait(1100ms);
+             EXPECT_TRUE(findAll<Line>(*shape).empty()) << "the stray stroke is not erased";
+             EXPECT_EQ(shape->pCurrentPoint, 1u);
+             press(at({-120, -200}));
+         },
+         "s a w2 s a "},
+    };
+    for (const auto& [what, paths, touch, said] : cases) {
+        addResource(shapeFile, letterLWith(paths));
+        show(puzzles()['l' - 'a']);
+        touch();
+        EXPECT_EQ(toLetters(events), said) << what;
+    }
+}
+
+TEST_F(TracingTest, AFinishedPathStaysGreenWhenALaterOneGoesWrong) {
+    static constexpr Color kFinished{29 / 255.f, 167 / 255.f, 11 / 255.f}, kWrong{0.8f, 0, 0};
+    open("day/traceletters");
+    addResource(game->pResourcePath + game->pItemXML.text("shapespath") + "l.json",
+                letterLWith({{{-120, -200}, {-120, 200}}, {{-100, 225}, {150, 225}}}));
+    show(puzzles()['l' - 'a']);
+    press(at({-120, -200}));
+    slide(at({-120, -200}), at({-120, 200}), 40);
+    release(at({-120, 200}));
+    const auto colours = [this] {
+        std::map<std::string, int> count;
+        for (const Ref<Line>& line : findAll<Line>(*shape)) {
+            ++count[line->color == kFinished ? "green" : line->color == kWrong ? "red" : "other"];
+        }
+        return count;
+    };
+    const int finished = colours()["green"];
+    ASSERT_GT(finished, 0);
+    EXPECT_EQ(colours().size(), 1u) << "the finished path is not all green";
+
+    press(at({-100, 225}));
+    slide(at({-100, 225}), at({0, 225}), 20);
+    moveTo(at({0, 320}));
+    EXPECT_EQ(toLetters(events), "s a p s a w2 ");
+    EXPECT_EQ(colours()["green"], finished) << "the finished path has changed colour";
+    EXPECT_GT(colours()["red"], 0) << "the stray path is not red";
+    EXPECT_EQ(colours()["other"], 0);
+    wait(1100ms);
+    EXPECT_EQ(colours()["green"], finished) << "the restart has changed the finished path";
 }
 
 TEST_F(TracingTest, GoingBackwardsTakesTheChildBackToTheLastPointPassed) {

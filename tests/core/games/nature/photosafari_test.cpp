@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/display/designspace.h"
+#include "core/libs/assetsdata.h"
 #include "drive/players/photosafari.h"
+#include "platform/base/strings.h"
 #include "support/apptest.h"
 
 namespace engine {
@@ -84,6 +86,68 @@ TEST_F(PhotoSafariTest, PlaysToTheGalleryWithAMistakeAndThenAgain) {
     winRound(1);
     wanted.insert(game()->pWanted);
     EXPECT_EQ(wanted.size(), 6u);
+    leaveToBoard();
+}
+
+TEST_F(PhotoSafariTest, TheWantedAnimalComesOutMoreOftenAsTheRoundGoesOnAndEachAnimalKeepsToItsLayers) {
+    openGame("sunset/photosafari");
+    AssetsData animals;
+    animals.load();
+    // Each hiding place of the scene, with the animals that its layer names and its layer's picture.
+    struct Place {
+        Vec2 hide, show;
+        bool flying;
+        std::vector<std::string> animals;
+        std::string picture;
+    };
+    std::vector<Place> places;
+    for (const Xml& layer : game()->pItemXML.child("gamelayers").children("gamelayer")) {
+        for (const Xml& place : layer.child("animalpositions").children("animalposition")) {
+            places.push_back({{place.number("hideleft", 0), place.number("hidetop", 0)},
+                              {place.number("showleft", 0), place.number("showtop", 0)},
+                              place.text("type") == "flying",
+                              split(layer.text("animals"), ","),
+                              layer.child("background").value()});
+        }
+    }
+    pressPlay();
+    awaitRound(1);
+    std::vector<Ref<SpineObject>> seen;
+    int wanted = 0;
+    // Twenty-five minutes of a round in which the child takes no photo.
+    for (Millis waited{}; waited < 1500s; waited += 1000ms / 30) {
+        step();
+        for (const HidingPlace* out : game()->pLandscape.occupiedPlaces()) {
+            if (std::ranges::find(seen, out->pAnimal) != seen.end()) continue;
+            seen.push_back(out->pAnimal);
+            wanted += out->pKey == game()->pWanted;
+            const auto own = std::ranges::find_if(places, [&](const Place& place) {
+                return place.hide == out->pHidePosition && place.show == out->pShowPosition &&
+                       place.flying == out->pFlying && std::ranges::count(place.animals, out->pKey) > 0;
+            });
+            ASSERT_NE(own, places.end()) << out->pKey << " comes out of a place of a layer that does not name it";
+            // Drawn just behind its layer's picture, so that the picture hides it and it stands before those behind.
+            const Group& drawnIn = *out->pAnimal->parent();
+            const auto& box = drawnIn.parent()->children();
+            const auto next = std::ranges::find(box, &drawnIn, &std::unique_ptr<Node>::get) + 1;
+            const auto* picture = next == box.end() ? nullptr : dynamic_cast<const Image*>(next->get());
+            ASSERT_TRUE(picture) << out->pKey << " is drawn in front of every layer";
+            EXPECT_TRUE(picture->fileName().ends_with(own->picture))
+                << out->pKey << " is drawn in another layer than its place's, behind " << picture->fileName();
+            const AssetsData::Record* record = animals.getItem(out->pKey, {.language = AssetsData::kBase});
+            ASSERT_TRUE(record) << out->pKey;
+            EXPECT_EQ(record->flies, out->pFlying)
+                << out->pKey
+                << (record->flies ? " flies from a place on the ground" : " walks out of a place in the air");
+        }
+    }
+    // Brought out with a chance that climbs from 9 to 29 in 100, and else drawn as any of the animals, which must
+    // wait while one of their kind is out: about 19 in 100 of the animals are the wanted one, not 12 or 14 as with a
+    // chance that stays at the start or stops half way up, nor most of them as with one that never stops climbing.
+    ASSERT_GT(seen.size(), 600u);
+    const double share = static_cast<double>(wanted) / static_cast<double>(seen.size());
+    EXPECT_GT(share, 0.155) << wanted << " of " << seen.size() << " animals were the wanted one";
+    EXPECT_LT(share, 0.25) << wanted << " of " << seen.size() << " animals were the wanted one";
     leaveToBoard();
 }
 
